@@ -1,0 +1,11 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image>=2.6 SDL2_ttf SDL2_mixer glesv2 sqlite3)
+pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+find_file(PYXO_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)

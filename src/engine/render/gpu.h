@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/text.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Hands draw lists to OpenGL ES. It needs a current context for as long as it lives.
+class Gpu {
+ public:
+  struct Target {
+    unsigned framebuffer = 0;  ///< 0 is the window.
+    Rect viewport;             ///< In the framebuffer's pixels.
+    Rect view;                 ///< The positions that the viewport shows.
+  };
+
+  Gpu();
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  void draw(const DrawList& list, const Target& target);
+  static void clear(unsigned framebuffer, Color color);
+  /// Rows come in the framebuffer's order, which for the window is bottom first.
+  static Bitmap read(unsigned framebuffer, const Rect& pixels);
+
+ private:
+  struct Uniform {
+    std::string name;
+    int location;
+    unsigned type;
+  };
+  struct Program {
+    unsigned id = 0;
+    int view_location = -1;
+    std::vector<Uniform> uniforms;
+  };
+
+  const Program& program(const std::string& shader);
+  void apply(const Material& material, const TexturePtr& main_texture, const Target& target);
+
+  TextMap<Program> programs_;
+  unsigned vertex_array_ = 0;
+  unsigned vertex_buffer_ = 0;
+  TexturePtr white_;
+};
+
+/// The running game's device. Without a window, the first call opens an offscreen context.
+Gpu& gpu();
+
+}  // namespace engine

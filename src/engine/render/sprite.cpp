@@ -1,0 +1,78 @@
+#include "engine/render/sprite.h"
+
+#include <charconv>
+
+#include "engine/core/failure.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostLevels = 4;
+
+/// One line of the index: path, name, file, left, bottom, right, top, density, border, opaque.
+std::optional<Sprite> parse_entry(const std::string& line) {
+  const std::vector<std::string> fields = split(line, '\t');
+  if (fields.size() != 10) return std::nullopt;
+  const auto number = [&](int index) {
+    float value = 0;
+    std::from_chars(fields[index].data(), fields[index].data() + fields[index].size(), value);
+    return value;
+  };
+  return Sprite{.path = fields[0],
+                .name = fields[1],
+                .bounds = {{number(3), number(4)}, {number(5), number(6)}},
+                .density = number(7),
+                .border = number(8),
+                .opaque = number(9) != 0,
+                .file = fields[2]};
+}
+
+}  // namespace
+
+Bitmap Sprite::pixels() const { return Bitmap::load(assets_folder() / "sprites" / file); }
+
+const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
+  // Bilinear filtering is smooth down to half size; below that the next level takes over.
+  const auto level =
+      static_cast<std::size_t>(std::clamp(std::log2(density / std::max(pixels_per_unit, 1.F)), 0.F, kMostLevels - 1.F));
+  if (level >= levels.size()) {
+    levels.clear();
+    // Backdrops are large and seldom shrink, so they get only the levels that are asked for.
+    const std::size_t count = opaque ? level + 1 : kMostLevels;
+    Bitmap bitmap = pixels();
+    levels.push_back(std::make_shared<Texture>(bitmap));
+    while (levels.size() < count) {
+      bitmap = bitmap.halved();
+      levels.push_back(std::make_shared<Texture>(bitmap));
+    }
+  }
+  return levels[level];
+}
+
+Catalogue::Catalogue(const std::filesystem::path& index_file) {
+  const auto index = read_file(index_file);
+  if (!index) throw Fatal(fmt::format("cannot read {}; build the game to bake its art", index_file.string()));
+  for (const std::string& line : split(*index, '\n')) {
+    if (auto sprite = parse_entry(line)) sprites_.emplace(lower_case(sprite->path), std::move(*sprite));
+  }
+}
+
+const Sprite* Catalogue::find(std::string_view path) const {
+  const auto entry = sprites_.find(lower_case(path));
+  return entry == sprites_.end() ? nullptr : &entry->second;
+}
+
+void Catalogue::release_textures() {
+  for (auto& [path, sprite] : sprites_) sprite.levels.clear();
+}
+
+const Sprite* try_load_sprite(std::string_view path) { return catalogue().find(path); }
+
+const Sprite* load_sprite(std::string_view path) {
+  if (const Sprite* sprite = try_load_sprite(path)) return sprite;
+  throw Missing(fmt::format("no catalogue has the sprite \"{}\"", path));
+}
+
+}  // namespace engine

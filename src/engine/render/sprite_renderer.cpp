@@ -1,0 +1,59 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+std::optional<Material> masked_by(const SpriteMask& mask) {
+  if (!mask.live() || !mask.shape) return std::nullopt;
+  const Rect shape = mask.shape->bounds;
+  const auto uv_at = [&](Vec2 world) {
+    const Vec2 local = mask.object().to_local(world).value_or(Vec2(shape.min - 1.F));
+    return Vec2(local.x - shape.min.x, shape.max.y - local.y) / shape.size();
+  };
+  const Vec2 origin = uv_at({0, 0});
+  return Material("masked")
+      .set("mask", mask.shape->texture())
+      .set("mask_origin", Vec4(origin, 0, 0))
+      .set("mask_axes", Vec4(uv_at({1, 0}) - origin, uv_at({0, 1}) - origin));
+}
+
+}  // namespace
+
+const std::string& SpriteRenderer::sprite_name() const {
+  static const std::string none;
+  return sprite ? sprite->name : none;
+}
+
+Rect SpriteRenderer::bounds() const { return sprite ? transformed(mirrored(Mat4(1)), sprite->bounds) : Rect{}; }
+
+Mat4 SpriteRenderer::mirrored(Mat4 matrix) const {
+  if (flip_x) matrix[0] = -matrix[0];
+  return matrix;
+}
+
+std::optional<float> SpriteRenderer::choose_material(const Drawing& drawing) const {
+  if (mask) {
+    std::optional<Material> material = masked_by(*mask);
+    if (!material) return std::nullopt;
+    drawing.list.use(std::move(*material));
+  } else if (const auto* effect = object().try_get<SpriteEffect>(); effect && effect->live()) {
+    drawing.list.use(effect->material());
+    return effect->margin();
+  } else {
+    drawing.list.use_plain(sprite && sprite->opaque && drawing.color.a >= 1);
+  }
+  return 0;
+}
+
+void SpriteRenderer::draw(const Drawing& drawing) const {
+  const std::optional<float> margin = choose_material(drawing);
+  if (!margin) return;
+  drawing.list.rectangle(sprite->texture_for(drawing.pixels_per_unit), mirrored(drawing.matrix),
+                         sprite->bounds.grown(sprite->bounds.size() * *margin),
+                         DrawList::kUpright.grown({*margin, -*margin}), premultiplied(drawing.color));
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, const void* pixels) {
+  gpu();  // Without a window, this is where the device is first needed.
+  glGenTextures(1, &id_);
+  allocate(width, height, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Texture::~Texture() { glDeleteTextures(1, &id_); }
+
+void Texture::allocate(int width, int height, const void* pixels) {
+  width_ = width;
+  height_ = height;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height, nullptr) {
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id(), 0);
+  clear({});
+}
+
+RenderTexture::~RenderTexture() { glDeleteFramebuffers(1, &framebuffer_); }
+
+void RenderTexture::resize(int width, int height) {
+  allocate(width, height, nullptr);
+  clear({});
+}
+
+void RenderTexture::clear(Color color) { Gpu::clear(framebuffer_, color); }
+
+void RenderTexture::draw(const DrawList& list) {
+  const Rect pixels{{0, 0}, size()};
+  gpu().draw(list, {.framebuffer = framebuffer_, .viewport = pixels, .view = pixels});
+}
+
+void RenderTexture::copy_from(const TexturePtr& source) {
+  DrawList list;
+  list.use(Material().set("_BlendDst", kBlendZero));
+  list.stamp(source, {{0, 0}, size()});
+  draw(list);
+}
+
+Bitmap RenderTexture::read() const { return Gpu::read(framebuffer_, {{0, 0}, size()}); }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class DrawList;
+
+/// A picture on the graphics device. Texture coordinate (0, 0) is its top left corner.
+class Texture {
+ public:
+  explicit Texture(const Bitmap& pixels) : Texture(pixels.width, pixels.height, pixels.bytes.data()) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Vec2 size() const { return {width_, height_}; }
+  unsigned id() const { return id_; }
+
+ protected:
+  Texture(int width, int height, const void* pixels);
+  void allocate(int width, int height, const void* pixels);
+
+ private:
+  unsigned id_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture that the device can draw into. It starts transparent.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height);
+  RenderTexture(const RenderTexture&) = delete;
+  RenderTexture& operator=(const RenderTexture&) = delete;
+  ~RenderTexture() override;
+
+  /// Loses the picture.
+  void resize(int width, int height);
+  void clear(Color color);
+  /// Draws at once. The list's positions are pixels from the top left corner. It must not read this texture.
+  void draw(const DrawList& list);
+  /// Replaces the whole picture by another, stretched to fit.
+  void copy_from(const TexturePtr& source);
+  /// Waits for the device, so it is slow: for tests and for files, not for play.
+  Bitmap read() const;
+
+ private:
+  unsigned framebuffer_ = 0;
+};
+
+}  // namespace engine

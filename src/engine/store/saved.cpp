@@ -1,0 +1,176 @@
+#include "engine/store/saved.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, &sqlite3_finalize};
+}
+
+int execute(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+
+std::string text_of(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// A plain error here means a database whose table is not ours.
+bool means_damage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
+}  // namespace
+
+void Saved::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+Saved::Saved(fs::path file) : file_(std::move(file)) {
+  std::error_code ignored;
+  fs::create_directories(file_.parent_path(), ignored);
+  int result = open();
+  if (means_damage(result) && set_aside()) {
+    result = open();
+    for (const auto& [key, value] : values_) unwritten_.insert(key);
+    changed_ = true;
+  }
+  if (result != SQLITE_OK) {
+    // Without knowing what the file holds, writing to it later could undo the player's progress.
+    database_.reset();
+    warn_once(sqlite3_errstr(result));
+  }
+  commit();
+}
+
+Saved::~Saved() {
+  changed_ = !unwritten_.empty();
+  commit();
+}
+
+int Saved::open() {
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open(file_.c_str(), &database);
+  database_.reset(database);
+  if (opened != SQLITE_OK) return opened;
+  sqlite3_busy_timeout(database, 500);
+
+  // Until the file is known to be sound, closing it must not fold the write-ahead log into it.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (const int result = read_all(); result != SQLITE_OK) return result;
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return execute(database,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                 "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value)");
+}
+
+int Saved::read_all() {
+  sqlite3* database = database_.get();
+  const Statement table = prepare(database, "SELECT 1 FROM sqlite_schema WHERE name = 'saved'");
+  if (!table) return sqlite3_errcode(database);
+  if (const int found = sqlite3_step(table.get()); found != SQLITE_ROW) return found == SQLITE_DONE ? SQLITE_OK : found;
+
+  const Statement rows = prepare(database, "SELECT key, value FROM saved");
+  if (!rows) return sqlite3_errcode(database);
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const int type = sqlite3_column_type(rows.get(), 1);
+    if (type == SQLITE_TEXT) values_[text_of(rows.get(), 0)] = text_of(rows.get(), 1);
+    if (type == SQLITE_INTEGER) {
+      values_[text_of(rows.get(), 0)] = static_cast<int>(std::clamp<sqlite3_int64>(
+          sqlite3_column_int64(rows.get(), 1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+  }
+  if (result != SQLITE_DONE) return result;
+
+  const Statement check = prepare(database, "PRAGMA quick_check");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  return text_of(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+bool Saved::set_aside() {
+  database_.reset();
+  std::error_code failure;
+  std::string spare;
+  for (int n = 1; spare.empty() || fs::exists(spare, failure); ++n) {
+    spare = fmt::format("{}.damaged-{}", file_.string(), n);
+  }
+  fs::rename(file_, spare, failure);
+  if (failure) return false;
+  for (const char* companion : {"-wal", "-shm"}) fs::rename(file_.string() + companion, spare + companion, failure);
+  log::warning("the save is damaged; it is kept as {}, and {} values were rescued", spare, values_.size());
+  return true;
+}
+
+std::optional<Saved::Value> Saved::find(std::string_view key) const {
+  const auto entry = values_.find(key);
+  if (entry == values_.end()) return std::nullopt;
+  return entry->second;
+}
+
+int Saved::get_int(std::string_view key, int fallback) const {
+  const auto entry = values_.find(key);
+  const int* value = entry == values_.end() ? nullptr : std::get_if<int>(&entry->second);
+  return value ? *value : fallback;
+}
+
+std::string Saved::get_string(std::string_view key, std::string fallback) const {
+  const auto entry = values_.find(key);
+  const auto* value = entry == values_.end() ? nullptr : std::get_if<std::string>(&entry->second);
+  return value ? *value : std::move(fallback);
+}
+
+void Saved::set(const std::string& key, Value value) {
+  const auto entry = values_.find(key);
+  if (entry != values_.end() && entry->second == value) return;
+  values_.insert_or_assign(key, std::move(value));
+  unwritten_.insert(key);
+  changed_ = true;
+}
+
+void Saved::commit() {
+  if (!std::exchange(changed_, false) || !database_) return;
+  const int result = write_changes();
+  if (result == SQLITE_OK) return unwritten_.clear();
+  // The keys stay unwritten, and are tried again with the next change and on leaving.
+  execute(database_.get(), "ROLLBACK");
+  warn_once(sqlite3_errstr(result));
+}
+
+int Saved::write_changes() {
+  sqlite3* database = database_.get();
+  if (const int begun = execute(database, "BEGIN IMMEDIATE"); begun != SQLITE_OK) return begun;
+  const Statement write = prepare(database, "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)");
+  if (!write) return sqlite3_errcode(database);
+  const auto bind_text = [&](int index, const std::string& text) {
+    sqlite3_bind_text(write.get(), index, text.data(), static_cast<int>(text.size()), nullptr);
+  };
+  for (const std::string& key : unwritten_) {
+    const Value& value = values_.at(key);
+    bind_text(1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+      sqlite3_bind_int(write.get(), 2, *number);
+    } else {
+      bind_text(2, std::get<std::string>(value));
+    }
+    if (const int written = sqlite3_step(write.get()); written != SQLITE_DONE) return written;
+    sqlite3_reset(write.get());
+  }
+  return execute(database, "COMMIT");
+}
+
+void Saved::warn_once(const std::string& reason) {
+  if (std::exchange(warned_, true)) return;
+  log::warning("cannot save to {} ({}); playing on without saving", file_.string(), reason);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The saved integers and strings, by key. Reads come from memory. The writes of one frame reach the disk
+/// together or not at all, so a purchase is never half made.
+class Saved {
+ public:
+  using Value = std::variant<int, std::string>;
+
+  /// A damaged file is set aside under another name, and what could be read of it is kept. Where nothing can be
+  /// written, one warning says so and the values live in memory.
+  explicit Saved(std::filesystem::path file);
+  ~Saved();
+  Saved(const Saved&) = delete;
+  Saved& operator=(const Saved&) = delete;
+
+  /// A key that is absent or holds the other type gives the fallback.
+  int get_int(std::string_view key, int fallback = 0) const;
+  std::string get_string(std::string_view key, std::string fallback = {}) const;
+  std::optional<Value> find(std::string_view key) const;
+  bool has(std::string_view key) const { return values_.contains(key); }
+
+  void set(const std::string& key, Value value);
+
+  /// Writes what has changed. The engine calls this at the end of every frame.
+  void commit();
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+
+  int open();
+  int read_all();
+  int write_changes();
+  bool set_aside();
+  void warn_once(const std::string& reason);
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, Closer> database_;
+  std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string> unwritten_;
+  bool changed_ = false;
+  bool warned_ = false;
+};
+
+Saved& saved();
+
+}  // namespace engine
