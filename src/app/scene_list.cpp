@@ -1,0 +1,16 @@
+#include "app/scene_list.h"
+
+#include "scenes/shell/shell_scenes.h"
+#include "scenes/workshop/workshop_scenes.h"
+
+namespace pyxo {
+
+SceneList scene_list() {
+  return {
+      {0, "Pyxo_Makeup_Splash", scenery::splash}, {1, "Pyxo_Makeup_MainMenu", scenery::main_menu, "MainMenu"},
+      {2, "Pyxo_Makeup_Hub", scenery::hub},       {3, "Pyxo_Makeup_Loading", scenery::loading},
+      {6, "BlushMaker", scenery::blush_maker},    {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
+  };
+}
+
+}  // namespace pyxo

@@ -1,0 +1,29 @@
+#include "shell/pointer_drag.h"
+
+namespace pyxo {
+
+void PointerDrag::on_pointer_down() {
+  held_ = true;
+  pos = object().world_position();
+  offset = Vec2(pos) - input().pointer().world();
+  input().cursor_visible = true;
+  ActionDownEvent.raise();
+  grabbed();
+}
+
+void PointerDrag::on_pointer_drag() {
+  // A component that was added in the middle of a press has no grab to go by.
+  if (!held_) return;
+  object().set_world_position(input().pointer().world() + offset);
+  ActionMoveEvent.raise();
+  dragged();
+}
+
+void PointerDrag::on_pointer_up() {
+  if (!std::exchange(held_, false)) return;
+  input().cursor_visible = true;
+  ActionUpEvent.raise();
+  released();
+}
+
+}  // namespace pyxo

@@ -1,0 +1,144 @@
+#include "engine/effects/sprite_effects.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+#include "scenes/kit/kit.h"
+#include "support/fixture.h"
+
+namespace pyxo {
+namespace {
+
+using Drawn = GameTest;
+
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+
+Image& square(Object& parent, Color color, Vec2 at = {}) {
+  auto& image = kit::image(parent, "Square", "", at, Vec2(2, 2)).get<Image>();
+  image.color = color;
+  return image;
+}
+
+int pixels_that_differ(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.bytes.size(); i += 4) count += std::abs(a.bytes[i + 1] - b.bytes[i + 1]) > 8 ? 1 : 0;
+  return count;
+}
+
+TEST_F(Drawn, ByLayerThenOrderButInACanvasByTheTree) {
+  enter([](Object& scene) {
+    square(scene, kRed, {-3, 0}).order = 2;
+    square(scene, kGreen, {-3, 0}).order = 1;
+    square(scene, kBlue).set_layer("Bottles");
+    square(scene, kGreen).order = 99;
+    Object& ui = kit::canvas(scene, "UI");
+    square(ui, kRed, {3, 0}).order = 5;
+    square(ui, kGreen, {3, 0}).object().add<CanvasGroup>(0.5F);
+  });
+  const Bitmap shot = screenshot();
+  EXPECT_EQ(colour_at(shot, {-3, 0}), kRed);
+  EXPECT_EQ(colour_at(shot, {0, 0}), kBlue);
+  EXPECT_THAT(colour_at(shot, {3, 0}), Near(Vec3(0.5, 0.5, 0), 0.01));
+}
+
+TEST_F(Drawn, InPartByFillsMasksAndLists) {
+  enter([](Object& scene) {
+    square(scene, kRed, {-4, 0}).fill = 0.25;
+    Image& pie = square(scene, kRed, {-1.5, 0});
+    pie.fill = 0.3;
+    pie.fill_direction = Image::Fill::Clockwise;
+    square(scene, kRed, {1, 0}).mask = scene.add_child("Mask", {1.5, 0}).add<SpriteMask>(load_sprite("Kit/Coin"));
+    square(*kit::scroll_list(scene, "List", {4, 0}, {1, 1}, ScrollView::Axis::Vertical, 2).content, kRed);
+  });
+  const Bitmap shot = screenshot();
+  for (const Vec2 inside : {Vec2(-4.6, 0), {-1, 0.5}, {-0.6, -0.1}, {1.5, 0.1}, {4, 0.4}}) {
+    EXPECT_EQ(colour_at(shot, inside), kRed) << inside;
+  }
+  for (const Vec2 outside : {Vec2(-4.4, 0), {-2, 0.5}, {-1, -0.5}, {1, 0}, {4, 0.6}, {4.6, 0}}) {
+    EXPECT_NE(colour_at(shot, outside), kRed) << outside;
+  }
+}
+
+TEST_F(Drawn, ThroughAZoomingCameraWhileTheCanvasStaysOnTheScreen) {
+  enter([](Object& scene) {
+    square(scene, kRed);
+    square(kit::canvas(scene, "UI"), kBlue, {4, 2});
+  });
+  main_camera().zoom = 2;
+  main_camera().object().set_position({1, 0, -10});
+  const Bitmap shot = screenshot();
+  EXPECT_EQ(shot.pixel(170, 130), kRed);
+  EXPECT_NE(shot.pixel(650, 360), kRed);
+  EXPECT_EQ(shot.pixel(1120, 120), kBlue);
+}
+
+TEST_F(Drawn, EffectsMirroringAndTextChangeThePicture) {
+  enter([](Object& scene) {
+    Object& hand = kit::sprite(scene, "Hand", "Kit/Coin").set_scale(4);
+    hand.add<JellyWobble>().set_enabled(false);
+    kit::title(scene, "Title", "", {0, 2});
+  });
+  Object& hand = find("Hand");
+  const Bitmap plain = screenshot();
+  hand.get<JellyWobble>().set_enabled(true);
+  play->wait(0.05);
+  EXPECT_GT(pixels_that_differ(plain, screenshot()), 2000);
+
+  hand.remove<JellyWobble>();
+  hand.add<ShineSweep>();
+  play->wait(0.5);
+  EXPECT_GT(pixels_that_differ(plain, screenshot()), 2000);
+  hand.remove<ShineSweep>();
+  EXPECT_EQ(pixels_that_differ(plain, screenshot()), 0);
+
+  find<Label>().text = "Hello";
+  EXPECT_GT(pixels_that_differ(plain, screenshot()), 500);
+
+  hand.renderer().load("kIT/hAND");
+  const Color wrist = colour_at(screenshot(), {1.2, -2.5});
+  hand.renderer().flip_x = true;
+  EXPECT_THAT(colour_at(screenshot(), {-1.2, -2.5}), Near(wrist, 0.02));
+  EXPECT_THAT(wrist, Near(kWhite, 0.02));
+}
+
+TEST_F(Drawn, IntoARenderTextureWithBlendFactorsAndFromThereOntoAMesh) {
+  enter([](Object&) {});
+  const auto sheet = std::make_shared<RenderTexture>(100, 100);
+  sheet->clear(kBlue);
+  DrawList list;
+  list.stamp(nullptr, {{0, 0}, {50, 50}}, kRed);
+  list.use(Material().set("_BlendSrc", kBlendZero));
+  list.stamp(nullptr, {{50, 50}, {100, 100}});
+  sheet->draw(list);
+  EXPECT_EQ(sheet->read().pixel(10, 10), kRed);
+  EXPECT_EQ(sheet->read().pixel(90, 90), Color(0));
+
+  auto& quad = world().scene().add_child("Quad").add<MeshRenderer>();
+  quad.mesh = std::make_shared<Mesh>(Mesh::quad(Rect::around({}, {2, 2})));
+  quad.material = std::make_shared<Material>();
+  quad.material->set("_MainTex", sheet).set("_CullMode", 2.F);
+  EXPECT_EQ(colour_at(screenshot(), {-0.5, 0.5}), kRed);
+  EXPECT_EQ(colour_at(screenshot(), {0.5, 0.5}), kBlue);
+  quad.material->set("_CullMode", 1.F);
+  EXPECT_NE(colour_at(screenshot(), {0.5, 0.5}), kBlue);
+}
+
+TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
+  enter([](Object& scene) {
+    kit::sprite(scene, "Near", "Kit/Coin");
+    kit::sprite(scene, "Far", "Kit/Star", {20, 0});
+  });
+  const Sprite* coin = load_sprite("Kit/Coin");
+  for (const std::string& path : {std::string(), coin->file, "../sprites/" + coin->file, std::string("Kit")}) {
+    EXPECT_EQ(try_load_sprite(path), nullptr) << path;
+  }
+  EXPECT_THAT(coin->levels, IsEmpty());
+  screenshot();
+  EXPECT_THAT(coin->levels, Not(IsEmpty()));
+  EXPECT_THAT(load_sprite("Kit/Star")->levels, IsEmpty());
+  enter([](Object&) {});
+  EXPECT_THAT(coin->levels, IsEmpty());
+}
+
+}  // namespace
+}  // namespace pyxo

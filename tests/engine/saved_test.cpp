@@ -1,0 +1,99 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/files.h"
+#include "support/fixture.h"
+
+namespace pyxo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Save : public testing::Test {
+ protected:
+  playtest::TemporaryFolder folder;
+  fs::path file = folder.path() / "save.db";
+  Journal journal;
+};
+
+TEST_F(Save, KeepsBothTypesAndAnswersTheWrongOneWithTheDefault) {
+  const std::string awkward("it's\0\xff\"; DROP TABLE saved", 25);
+  {
+    Saved save(file);
+    save.set("number", -7);
+    save.set(awkward, awkward);
+    save.set("digits", "12");
+  }
+  const Saved save(file);
+  EXPECT_EQ(save.get_int("number"), -7);
+  EXPECT_EQ(save.get_string(awkward), awkward);
+  EXPECT_EQ(save.get_int("digits", 5), 5);
+  EXPECT_EQ(save.get_string("number", "none"), "none");
+  EXPECT_FALSE(save.has("Number"));
+  EXPECT_THAT(journal.take(), IsEmpty());
+}
+
+TEST_F(Save, ADamagedFileIsSetAsideUntouchedAndSavingGoesOn) {
+  {
+    Saved save(file);
+    for (int i = 0; i < 2000; ++i) save.set(fmt::format("key {}", i), i);
+  }
+  const std::string sound = read_file(file).value();
+  const std::string damaged[] = {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
+                                 sound.substr(0, sound.size() - 4096) + std::string(4096, '\x07')};
+  for (int n = 1; const std::string& bytes : damaged) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    Saved(file).set("Coins", n);
+    EXPECT_EQ(Saved(file).get_int("Coins"), n);
+    EXPECT_EQ(read_file(fmt::format("{}.damaged-{}", file.string(), n++)), bytes);
+    EXPECT_EQ(journal.take().size(), 1);
+  }
+  EXPECT_EQ(Saved(file).get_int("key 10"), 10) << "what could be read is rescued";
+}
+
+TEST_F(Save, WhereNothingCanBeWrittenItSaysSoOnceAndPlaysOnFromMemory) {
+  std::ofstream(folder.path() / "in the way") << "a file";
+  Saved save(folder.path() / "in the way" / "save.db");
+  for (int coins = 1; coins <= 3; ++coins) {
+    save.set("Coins", coins);
+    save.commit();
+  }
+  EXPECT_EQ(save.get_int("Coins"), 3);
+  EXPECT_EQ(journal.take().size(), 1);
+}
+
+TEST_F(Save, AProcessKilledWhileSavingLeavesEveryPurchaseWholeOrAbsent) {
+  Random random(1);
+  for (int round = 0; round < 20; ++round) {
+    std::array<int, 2> channel{};
+    ASSERT_EQ(pipe(channel.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Saved save(file);
+      for (bool first = true;; first = false) {
+        save.set("Coins", save.get_int("Coins") - 10);
+        save.set("Items", save.get_int("Items") + 1);
+        save.commit();
+        if (first) close(channel[1]);
+      }
+    }
+    close(channel[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(channel[0], &nothing, 1), 0);
+    close(channel[0]);
+    usleep(random.whole(0, 8000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const Saved save(file);
+    EXPECT_GT(save.get_int("Items"), round);
+    EXPECT_EQ(save.get_int("Coins"), -10 * save.get_int("Items"));
+  }
+  EXPECT_THAT(journal.take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pyxo
