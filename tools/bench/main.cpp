@@ -108,10 +108,9 @@ ChildRun run_child(const std::string& command) {
   return run;
 }
 
-/// Starts as the game does, with a window and sound.
+/// Starts as the game does, up to its first frame.
 int show_first_frame(const fs::path& data) {
   Game game({.data = data, .headless = false});
-  game.step(0);
   draw_to_the_end(game);
   fmt::print("first frame\n");
   return std::fflush(stdout);
@@ -181,7 +180,6 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   log::print_from(log::Level::Error);
   if (!first_frame_data.empty()) return show_first_frame(first_frame_data);
 
