@@ -7,5 +7,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image>=2.6 SDL2_ttf SDL2_mixer glesv2 sqlite3)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(bare REQUIRED IMPORTED_TARGET sdl2 glesv2)
 find_file(PYXO_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)

@@ -33,10 +33,9 @@ struct Engine::Parts {
   explicit Parts(EngineSetup given)
       : setup(std::move(given)),
         random(setup.seed),
-        window(setup.headless ? nullptr : std::make_unique<Window>(Window::Options{setup.title, setup.fullscreen})),
         catalogue(setup.assets / "sprites" / "index.tsv"),
         font(setup.assets / "font.ttf"),
-        mixer(setup.assets / "sound", !setup.headless),
+        mixer(setup.assets / "sound"),
         saved(setup.data / "save.db"),
         services(std::move(setup.services)),
         scenes(std::move(setup.scenes)) {}
@@ -88,15 +87,19 @@ void fill_in_offline_providers(Services& services, const EngineSetup& setup) {
 }
 
 void draw_stage() {
+  const Camera* camera = try_main_camera();
+  const Rect view = camera ? camera->view() : Rect::around({}, kScreenSize);
+  const Survey survey(view);
+  if (!parts().window) {
+    // Opening the window takes long enough to decode the first pictures meanwhile.
+    for (const auto& visual : survey.visuals()) visual.component->prepare();
+  }
   Gpu& device = gpu();
   const Rect stage = parts().window->stage();
+  DrawList list;
+  survey.draw(list, stage.size().y / view.size().y);
   Gpu::clear(0, rgb(0x2b1226));
-  if (const Camera* camera = try_main_camera()) {
-    const Rect view = camera->view();
-    DrawList list;
-    Survey(view).draw(list, stage.size().y / view.size().y);
-    device.draw(list, {.viewport = stage, .view = view});
-  }
+  device.draw(list, {.viewport = stage, .view = view});
   font().forget_unused();
 }
 
@@ -122,9 +125,6 @@ Engine::Engine(EngineSetup setup) {
     p.router.forget_press();
     p.catalogue.release_textures();
   });
-  if (const Sprite* icon = p.catalogue.find(p.setup.icon); icon && p.window) {
-    guarded(typeid(Window), [&] { p.window->set_icon(icon->pixels()); });
-  }
 }
 
 Engine::~Engine() {
@@ -182,7 +182,13 @@ void Engine::draw() {
 
 void Engine::run() {
   using Wall = std::chrono::steady_clock;
+  draw();
   Window& window = *parts_->window;
+  if (const Sprite* icon = catalogue().find(parts_->setup.icon)) {
+    guarded(typeid(Window), [&] { window.set_icon(icon->pixels()); });
+  }
+  mixer().open_device();
+
   bool minimised = false;
   auto last = Wall::now();
   auto due = last;
@@ -215,7 +221,8 @@ Bitmap screenshot() {
 
 Gpu& gpu() {
   Engine::Parts& p = parts();
-  if (!p.window) p.window = std::make_unique<Window>(Window::Options{.offscreen = true});
+  if (!p.window)
+    p.window = std::make_unique<Window>(Window::Options{p.setup.title, p.setup.fullscreen, p.setup.headless});
   if (!p.gpu) p.gpu = std::make_unique<Gpu>();
   return *p.gpu;
 }

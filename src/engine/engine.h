@@ -36,7 +36,7 @@ class Engine {
 
   /// One frame that is not drawn.
   void step(double seconds);
-  /// Draws the game as it stands.
+  /// Draws the game as it stands. The first drawing opens the window, and throws `Fatal` when that fails.
   void draw();
   /// Loads the scene that has been asked for, without running a frame of the present one.
   void finish_frame();

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/oven.h"
+#include "bake/picture.h"
 
 namespace {
 
@@ -41,12 +42,19 @@ int main(int argc, char** argv) try {
   sheet->add_option("--under", under, "Sprites to draw behind each one");
   sheet->add_option("--over", over, "Sprites to draw in front of each one");
   sheet->add_option("--cell", layout.cell, "The side of a cell in pixels")->check(CLI::Range(32, 2000));
+  CLI::App* picture = app.add_subcommand("picture", "Writes one sprite as a PNG");
+  picture->add_option("png", output)->required();
+  picture->add_option("path", patterns)->required()->expected(1);
   CLI11_PARSE(app, argc, argv);
 
   const std::vector<bake::Row> rows = bake::read_catalogues(assets / "sprites");
   bake::Art art(assets / "art");
   if (sprites->parsed()) {
     bake::bake_sprites(rows, art, output);
+  } else if (picture->parsed()) {
+    const bake::Row row = matching(rows, patterns).front();
+    art.prepare(row);
+    bake::save_png(bake::draw(row, art).surface, output);
   } else {
     layout.under = matching(rows, under);
     layout.over = matching(rows, over);

@@ -178,9 +178,7 @@ void draw_contact_sheet(const std::vector<Row>& rows, Art& art, const SheetLayou
     cairo_move_to(context, 4 - half, half + kCaption - 7);
     cairo_show_text(context, path.substr(path.size() > room ? path.size() - room : 0).c_str());
   }
-  if (cairo_surface_write_to_png(sheet.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  save_png(sheet, file);
 }
 
 }  // namespace bake

@@ -129,6 +129,12 @@ Surface make_surface(int width, int height) {
 
 Context make_context(const Surface& surface) { return {cairo_create(surface.get()), &cairo_destroy}; }
 
+void save_png(const Surface& surface, const std::filesystem::path& file) {
+  if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
 Picture draw(const Row& row, const Art& art) {
   const Box view = row.frame ? *row.frame : row.crop ? *row.crop : reach_of(row, art);
   double scale = row.scale;

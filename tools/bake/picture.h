@@ -13,6 +13,7 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 Surface make_surface(int width, int height);
 Context make_context(const Surface& surface);
+void save_png(const Surface& surface, const std::filesystem::path& file);
 
 /// A row, drawn.
 struct Picture {

@@ -51,7 +51,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 void Player::step(int frames) {
-  for (int i = 0; i < frames; ++i) game_.step(kFrame);
+  for (int i = 0; i < frames; ++i) run_frame([this] { game_.step(kFrame); });
 }
 
 void Player::wait(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-3))); }
@@ -73,7 +73,7 @@ void Player::load(std::string_view scene) {
   // Straight after the launch, give the services the two frames that any real way there would.
   while (game_clock().frame < 2 && !ServicesStarter::IsReady()) step();
   scenes().request(wanted);
-  game_.finish_frame();
+  run_frame([this] { game_.finish_frame(); });
   step();
 }
 

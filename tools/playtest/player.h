@@ -35,6 +35,9 @@ class Player {
   static constexpr double kFrame = 1.0 / 60;
 
   explicit Player(const Launch& launch) : game_(launch) {}
+  virtual ~Player() = default;
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   Game& game() { return game_; }
 
@@ -64,6 +67,8 @@ class Player {
   /// Moves the pointer in a straight line, over that many frames.
   void glide(Vec2 to, int frames);
 
+  virtual void shoot(const std::filesystem::path& png) { screenshot().save_png(png); }
+
   /// What has happened since the last call.
   std::vector<Journal::Entry> take_events();
   /// The texts of every event of a kind since the launch.
@@ -72,6 +77,10 @@ class Player {
   void expect_error(std::string text) { expected_errors_.push_back(std::move(text)); }
   /// The logged errors since the last call that were not announced.
   std::vector<std::string> take_unexpected_errors();
+
+ protected:
+  /// Every frame and scene load goes through here, so that it can be timed.
+  virtual void run_frame(const std::function<void()>& logic) { logic(); }
 
  private:
   void feed(InputEvent::Kind kind, Vec2 world);

@@ -112,7 +112,7 @@ constexpr Command kCommands[] = {
     {"look", "[OBJECT]", [](Player&, const Words& w, Json& answer) { answer["objects"] = look(w); }},
     {"events", "", [](Player& p, const Words&, Json& answer) { answer["events"] = events(p); }},
     {"expect-error", "TEXT", [](Player& p, const Words& w, Json&) { p.expect_error(w[0]); }},
-    {"shot", "FILE", [](Player&, const Words& w, Json&) { screenshot().save_png(w[0]); }},
+    {"shot", "FILE", [](Player& p, const Words& w, Json&) { p.shoot(w[0]); }},
 };
 // clang-format on
 

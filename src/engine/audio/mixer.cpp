@@ -28,17 +28,34 @@ double seconds_of(const std::filesystem::path& file) {
 
 }  // namespace
 
-Mixer::Mixer(const std::filesystem::path& folder, bool use_device) {
+Mixer::Mixer(const std::filesystem::path& folder) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
     if (entry.path().extension() != ".ogg") continue;
     const std::string name = lower_case(entry.path().lexically_relative(folder).replace_extension().string());
     clips_[name] = {entry.path(), name.starts_with("music/")};
   }
-  if (use_device) device_ = SoundDevice::open();
 }
 
 Mixer::~Mixer() = default;
+
+void Mixer::open_device() {
+  device_ = SoundDevice::open();
+  for (Voice& voice : voices_) {
+    if (voice.loop) sound(voice);
+  }
+}
+
+void Mixer::sound(Voice& voice) {
+  if (!device_) return;
+  const int channel = voice.clip->music ? device_->stream(voice.clip->file, voice.loop, voice.volume)
+                                        : device_->play(voice.clip->file, voice.loop, voice.volume);
+  // A channel is free again as soon as the device has finished with it, which may be before the clock says so.
+  for (Voice& other : voices_) {
+    if (other.channel == channel) other.channel = SoundDevice::kNoChannel;
+  }
+  voice.channel = channel;
+}
 
 template <class Which>
 void Mixer::end_voices(Which which) {
@@ -57,19 +74,12 @@ bool Mixer::play(const AudioSource* source, std::string_view clip, bool loop, fl
   }
   Clip& found = entry->second;
   if (found.seconds < 0) found.seconds = seconds_of(found.file);
-  if (found.music) end_voices([](const Voice& voice) { return voice.music; });
+  if (found.music) end_voices([](const Voice& voice) { return voice.clip->music; });
 
   const double now = game_clock().time;
-  int channel = SoundDevice::kNoChannel;
-  if (device_)
-    channel = found.music ? device_->stream(found.file, loop, volume) : device_->play(found.file, loop, volume);
-  // A channel is free again as soon as the device has finished with it, which may be before the clock says so.
-  for (Voice& voice : voices_) {
-    if (voice.channel == channel) voice.channel = SoundDevice::kNoChannel;
-  }
+  const double ends = loop ? std::numeric_limits<double>::infinity() : now + found.seconds;
   std::erase_if(voices_, [now](const Voice& voice) { return voice.ends <= now; });
-  voices_.push_back(
-      {source, found.music, loop ? std::numeric_limits<double>::infinity() : now + found.seconds, channel});
+  sound(voices_.emplace_back(Voice{source, &found, loop, volume, ends, SoundDevice::kNoChannel}));
   return true;
 }
 

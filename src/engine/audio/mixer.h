@@ -15,10 +15,13 @@ class SoundDevice;
 /// Knows the clips, keeps track of what is sounding, and passes it on to the device if there is one.
 class Mixer {
  public:
-  Mixer(const std::filesystem::path& folder, bool use_device);
+  explicit Mixer(const std::filesystem::path& folder);
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
+
+  /// Until this is called, nothing is heard. What is looping by then starts to sound.
+  void open_device();
 
   bool has(std::string_view clip) const { return clips_.contains(lower_case(clip)); }
   /// False, with a logged error, when there is no such clip. A sound without a source cannot be stopped.
@@ -35,11 +38,14 @@ class Mixer {
   };
   struct Voice {
     const AudioSource* source;
-    bool music;
+    const Clip* clip;
+    bool loop;
+    float volume;
     double ends;
     int channel;
   };
 
+  void sound(Voice& voice);
   template <class Which>
   void end_voices(Which which);
 

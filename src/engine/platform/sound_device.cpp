@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -15,10 +17,22 @@ constexpr int kFadeMilliseconds = 30;  // Cutting a sound off outright would cli
 
 int to_mixer_volume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+/// Looking for a sound card that is not there, the system's libraries print a page of complaints of their own.
+bool open_quietly() {
+  const int real_errors = dup(STDERR_FILENO);
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  dup2(real_errors, STDERR_FILENO);
+  close(nowhere);
+  close(real_errors);
+  return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (!open_quietly()) {
     log::warning("no sound device ({}); playing silently", SDL_GetError());
     return nullptr;
   }

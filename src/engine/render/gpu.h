@@ -48,7 +48,7 @@ class Gpu {
   TexturePtr white_;
 };
 
-/// The running game's device. Without a window, the first call opens an offscreen context.
+/// The running game's device. The first call opens the window, or an offscreen context.
 Gpu& gpu();
 
 }  // namespace engine

@@ -1,15 +1,36 @@
 #include "engine/render/sprite.h"
 
 #include <charconv>
+#include <future>
+#include <utility>
 
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 
 namespace engine {
+
+struct Decoding {
+  std::future<std::vector<Bitmap>> levels;
+};
+
 namespace {
 
 constexpr std::size_t kMostLevels = 4;
+/// Below this many pixels, decoding is quicker than handing it to a thread.
+constexpr float kWorthAThread = 200 * 200;
+
+std::filesystem::path file_of(const Sprite& sprite) { return assets_folder() / "sprites" / sprite.file; }
+
+/// Backdrops are large and seldom shrink, so they get only the levels that are asked for.
+std::size_t levels_for(const Sprite& sprite, std::size_t level) { return sprite.opaque ? level + 1 : kMostLevels; }
+
+std::vector<Bitmap> decode(const std::filesystem::path& file, std::size_t count) {
+  std::vector<Bitmap> levels;
+  levels.push_back(Bitmap::load(file));
+  while (levels.size() < count) levels.push_back(levels.back().halved());
+  return levels;
+}
 
 /// One line of the index: path, name, file, left, bottom, right, top, density, border, opaque.
 std::optional<Sprite> parse_entry(const std::string& line) {
@@ -31,20 +52,21 @@ std::optional<Sprite> parse_entry(const std::string& line) {
 
 }  // namespace
 
-Bitmap Sprite::pixels() const { return Bitmap::load(assets_folder() / "sprites" / file); }
+Bitmap Sprite::pixels() const { return Bitmap::load(file_of(*this)); }
+
+void Sprite::decode_ahead() const {
+  if (!levels.empty() || decoding || bounds.size().x * bounds.size().y * density * density < kWorthAThread) return;
+  decoding = std::make_shared<Decoding>(std::async(std::launch::async, decode, file_of(*this), levels_for(*this, 0)));
+}
 
 const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   // Bilinear filtering is smooth down to half size; below that the next level takes over.
   const auto level =
       static_cast<std::size_t>(std::clamp(std::log2(density / std::max(pixels_per_unit, 1.F)), 0.F, kMostLevels - 1.F));
-  if (level >= levels.size()) {
+  while (level >= levels.size()) {
+    const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
     levels.clear();
-    // Backdrops are large and seldom shrink, so they get only the levels that are asked for.
-    const std::size_t count = opaque ? level + 1 : kMostLevels;
-    Bitmap bitmap = pixels();
-    levels.push_back(std::make_shared<Texture>(bitmap));
-    while (levels.size() < count) {
-      bitmap = bitmap.halved();
+    for (const Bitmap& bitmap : ahead ? ahead->levels.get() : decode(file_of(*this), levels_for(*this, level))) {
       levels.push_back(std::make_shared<Texture>(bitmap));
     }
   }
@@ -65,7 +87,10 @@ const Sprite* Catalogue::find(std::string_view path) const {
 }
 
 void Catalogue::release_textures() {
-  for (auto& [path, sprite] : sprites_) sprite.levels.clear();
+  for (auto& [path, sprite] : sprites_) {
+    sprite.levels.clear();
+    sprite.decoding.reset();
+  }
 }
 
 const Sprite* try_load_sprite(std::string_view path) { return catalogue().find(path); }

@@ -27,7 +27,11 @@ struct Sprite {
   /// The same, in the size that looks best where a world unit covers that many pixels of the screen.
   const TexturePtr& texture_for(float pixels_per_unit) const;
 
+  /// Starts decoding a large picture on another thread, because it is about to be drawn.
+  void decode_ahead() const;
+
   mutable std::vector<TexturePtr> levels;  ///< Each half the size of the one before.
+  mutable std::shared_ptr<struct Decoding> decoding;
 };
 
 /// Every sprite by its resource path. Paths are only ever looked up here, never opened as file names.

@@ -48,6 +48,10 @@ std::optional<float> SpriteRenderer::choose_material(const Drawing& drawing) con
   return 0;
 }
 
+void SpriteRenderer::prepare() const {
+  if (sprite) sprite->decode_ahead();
+}
+
 void SpriteRenderer::draw(const Drawing& drawing) const {
   const std::optional<float> margin = choose_material(drawing);
   if (!margin) return;

@@ -8,7 +8,7 @@
 namespace engine {
 
 Texture::Texture(int width, int height, const void* pixels) {
-  gpu();  // Without a window, this is where the device is first needed.
+  gpu();  // This may be where the device is first needed.
   glGenTextures(1, &id_);
   allocate(width, height, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
