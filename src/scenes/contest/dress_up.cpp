@@ -14,10 +14,10 @@ using namespace contest;
 const Vec2 kFigureInCharacter{0.15, 1.5};
 constexpr float kFigureScale = 2.4F;
 
-const Vec2 kPanelPlace{2.42, -0.42};
-const Vec2 kPanelSize{3.66, 4.8};
+const Vec2 kPanelPlace{2.42, -0.43};
+const Vec2 kPanelSize{3.66, 5};
 constexpr int kColumns = 3;
-constexpr float kSlotPitch = 1.1F;
+constexpr float kSlotPitch = 1.08F;
 constexpr float kIconScale = 1.28F;
 constexpr float kTabsX = 4.8F;
 constexpr float kTopTabY = 1.55F;
@@ -32,12 +32,13 @@ struct Entry {
 struct Group {
   const char* name;
   Kind picture;
+  int item;  ///< Of that category, for the tab.
   std::vector<Entry> entries;
 };
 
 std::vector<Group> menu() {
   return {{"GroupBeauty",
-           Kind::Lips,
+           Kind::Hair, 14,
            {{Kind::Hair, "Hair", "Hairs_fun"},
             {Kind::Skin, "Skin", "Skins_fun", 3},
             {Kind::Eyes, "Eyes", "Eyes_fun", 3},
@@ -48,7 +49,7 @@ std::vector<Group> menu() {
             {Kind::Facedecor, "Face art", "Facedecor_fun", 2},
             {Kind::Background, "Places", "Background_fun", 2}}},
           {"GroupClothes",
-           Kind::Dress,
+           Kind::Dress, 7,
            {{Kind::Dress, "Dresses", "Dress_fun"},
             {Kind::Top, "Tops", "Tops_fun"},
             {Kind::Tunic, "Tunics", "Tunics_fun"},
@@ -58,7 +59,7 @@ std::vector<Group> menu() {
             {Kind::Coat, "Coats", "Coats_fun"},
             {Kind::Underwear, "Basics", "Underwear_fun"}}},
           {"GroupAccessories",
-           Kind::Hat,
+           Kind::Earrings, 1,
            {{Kind::Hat, "Hats", "Hats_fun"},
             {Kind::Hijab, "Hijabs", "Hijabs_fun"},
             {Kind::Glasses, "Glasses", "Glasses_fun"},
@@ -69,7 +70,7 @@ std::vector<Group> menu() {
             {Kind::BraceletRight, "Right wrist", "BraceletRight_fun"},
             {Kind::Gloves, "Gloves", "Gloves_fun"}}},
           {"GroupShoesAndBags",
-           Kind::LeftHandBag,
+           Kind::LeftHandBag, 2,
            {{Kind::Shoes, "Shoes", "Shoes_fun"},
             {Kind::Socks, "Socks", "Socks_fun"},
             {Kind::Tights, "Tights", "Tights_fun"},
@@ -145,7 +146,7 @@ void add_group(Object& ui, Dressup& dressup, const Group& group) {
     const Category& kind = category(entry.kind);
     const std::div_t place = std::div(i++, kColumns);
     const int in_row = std::min(kColumns, static_cast<int>(group.entries.size()) - place.quot * kColumns);
-    const Vec2 at{(place.rem - (in_row - 1) / 2.0) * kSlotPitch, 1.5 - 1.48 * place.quot};
+    const Vec2 at{(place.rem - (in_row - 1) / 2.0) * kSlotPitch, 1.55 - 1.52 * place.quot};
     Object& tile = quiet(kit::button(panel, fmt::format("{}_btn", kind.panel), "Contest/Category", at,
                                      call(dressup, "SelectionPanel_controller")));
     kit::image(tile, "Icon", fashion::icon_path(kind, entry.picture), {0, 0.17}).set_scale(kIconScale);
@@ -155,7 +156,7 @@ void add_group(Object& ui, Dressup& dressup, const Group& group) {
 
   Object& tab = quiet(kit::button(ui, fmt::format("{}_btn", group.name), "Kit/Tab", {kTabsX, kTopTabY - 0.86F * index},
                                   call(dressup, "ButtonPanel_controller")));
-  kit::image(tab, "Icon", fashion::icon_path(category(group.picture), 1)).set_scale(0.82);
+  kit::image(tab, "Icon", fashion::icon_path(category(group.picture), group.item)).set_scale(0.86);
   tab.add<TabLight>().panel = panel;
   dressup.ButtonArray.emplace_back(tab);
 }
