@@ -11,7 +11,7 @@ using namespace contest;
 
 // The zooms are fixed, and this is the largest figure that they all frame: the face zoom shows her from the top of a
 // hat to the neck, and the necklace zoom from the forehead to below a pendant.
-const Vec2 kFigureInCharacter{0.15, 1.5};
+const Vec2 kFigureInCharacter{0.15, 1.53};
 constexpr float kFigureScale = 2.4F;
 
 const Vec2 kPanelPlace{2.42, -0.43};
@@ -38,7 +38,8 @@ struct Group {
 
 std::vector<Group> menu() {
   return {{"GroupBeauty",
-           Kind::Hair, 14,
+           Kind::Hair,
+           14,
            {{Kind::Hair, "Hair", "Hairs_fun"},
             {Kind::Skin, "Skin", "Skins_fun", 3},
             {Kind::Eyes, "Eyes", "Eyes_fun", 3},
@@ -49,7 +50,8 @@ std::vector<Group> menu() {
             {Kind::Facedecor, "Face art", "Facedecor_fun", 2},
             {Kind::Background, "Places", "Background_fun", 2}}},
           {"GroupClothes",
-           Kind::Dress, 7,
+           Kind::Dress,
+           7,
            {{Kind::Dress, "Dresses", "Dress_fun"},
             {Kind::Top, "Tops", "Tops_fun"},
             {Kind::Tunic, "Tunics", "Tunics_fun"},
@@ -59,7 +61,8 @@ std::vector<Group> menu() {
             {Kind::Coat, "Coats", "Coats_fun"},
             {Kind::Underwear, "Basics", "Underwear_fun"}}},
           {"GroupAccessories",
-           Kind::Earrings, 1,
+           Kind::Earrings,
+           1,
            {{Kind::Hat, "Hats", "Hats_fun"},
             {Kind::Hijab, "Hijabs", "Hijabs_fun"},
             {Kind::Glasses, "Glasses", "Glasses_fun"},
@@ -70,7 +73,8 @@ std::vector<Group> menu() {
             {Kind::BraceletRight, "Right wrist", "BraceletRight_fun"},
             {Kind::Gloves, "Gloves", "Gloves_fun"}}},
           {"GroupShoesAndBags",
-           Kind::LeftHandBag, 2,
+           Kind::LeftHandBag,
+           2,
            {{Kind::Shoes, "Shoes", "Shoes_fun"},
             {Kind::Socks, "Socks", "Socks_fun"},
             {Kind::Tights, "Tights", "Tights_fun"},
@@ -173,7 +177,8 @@ void contest_dress_up(Object& scene) {
   prices.price_difference = 10;
 
   Object& character = scene.add_child("Character", {-2.138, -0.926}).set_scale(0.3);
-  fashion::doll(character, fashion::Side::Player, kFigureInCharacter, kFigureScale);
+  kit::sprite(fashion::doll(character, fashion::Side::Player, kFigureInCharacter, kFigureScale), "Dais",
+              "Contest/Dais");
   kit::twinkles(scene, "Twinkles", {-2.3, 0.4}, {5.6, 4.4});
   kit::sparkles(scene, "Sparkles", {-2.1, -0.3});
 
