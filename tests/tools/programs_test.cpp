@@ -94,7 +94,8 @@ TEST_F(Programs, TheBakerDrawsOnlyWhatChangedAndNamesARowWhoseDrawingIsMissing) 
     return run("bake", "--assets . sprites baked", "ASAN_OPTIONS=detect_leaks=0");
   };
   write("art/common.svg", "<svg></svg>");
-  write("art/a.svg", R"svg(<svg><rect id="box" x="0" y="-20" width="20" height="20" fill="var(--main)"/></svg>)svg");
+  write("art/a.svg",
+        R"svg(<svg><rect id="box" y="-20" width="20" height="20" fill="var(--trim, var(--main))"/></svg>)svg");
   const std::string boxes =
       R"("Box/{C}": {"art": "a.svg#box", "each": [{"C": "Red", "main": "#ff0000"}, {"C": "Blue", "main": "#0000ff"}]})";
   ASSERT_EQ(bake(boxes), 0);

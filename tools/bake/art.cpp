@@ -82,7 +82,8 @@ std::string coloured(const std::string& text, const Colours& colours) {
     const auto comma = inside.find(',');
     const std::string fallback = comma == npos ? "#ff00ff" : inside.substr(inside.find_first_not_of(' ', comma + 1));
     result.append(text, done, at - done);
-    result += coloured(colour_named(inside.substr(0, comma), colours).value_or(fallback), {});
+    const std::optional<std::string> given = colour_named(inside.substr(0, comma), colours);
+    result += given ? coloured(*given, {}) : coloured(fallback, colours);
     done = end;
   }
   return result.append(text, done);
