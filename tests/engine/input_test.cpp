@@ -1,3 +1,4 @@
+#include "engine/input/mesh_collider.h"
 #include "engine/ui/slider.h"
 #include "scenes/kit/kit.h"
 #include "support/fixture.h"
@@ -136,6 +137,26 @@ TEST_F(Pressing, TogglesOfAGroupExcludeEachOtherAndASliderFollowsThePointer) {
   EXPECT_NEAR(find<Slider>().value(), 17.5, 1e-3);
   play->move({-5, 2});
   EXPECT_EQ(find<Slider>().value(), 10);
+
+  find<Slider>().geometric = true;
+  find<Slider>().high = 1000;
+  play->move({0, 0});
+  EXPECT_NEAR(find<Slider>().value(), 100, 0.01);
+}
+
+TEST_F(Pressing, ARayFindsTheTextureCoordinateOnTheFrontOfAMesh) {
+  enter([](Object& scene) {
+    const Mesh quad = Mesh::quad(Rect::around({}, {4, 2}), {{0.5, 0}, {1, 1}});
+    scene.add_child("Wall").set_rotation(Vec3(0, 60, 0)).add<MeshCollider>(std::make_shared<Mesh>(quad));
+  });
+  const std::optional<Hit> hit = ray_cast({{0.5, 0.5, -10}});
+  ASSERT_TRUE(hit);
+  EXPECT_THAT(hit->uv, Near({0.875, 0.75}));
+  EXPECT_NEAR(hit->distance, 10 - std::sqrt(0.75), 1e-3);
+  EXPECT_FALSE(ray_cast({{1.1, 0, -10}})) << "turned, it is only half as wide";
+
+  find("Wall").set_rotation(Vec3(0, 180, 0));
+  EXPECT_FALSE(ray_cast({{0.5, 0.5, -10}}));
 }
 
 TEST_F(Pressing, ASensorReportsEachContactOnceAndRaysKnowWhereTheyHit) {

@@ -123,6 +123,22 @@ TEST_F(Drawn, IntoARenderTextureWithBlendFactorsAndFromThereOntoAMesh) {
   EXPECT_NE(colour_at(screenshot(), {0.5, 0.5}), kBlue);
 }
 
+TEST_F(Drawn, ShrunkThroughMipmapsThatFollowTheirRenderTextureAndWithoutSquaringAlpha) {
+  enter([](Object&) {});
+  const auto stripe = std::make_shared<RenderTexture>(16, 16);
+  stripe->use_mipmaps();
+  DrawList list;
+  list.stamp(nullptr, {{0, 0}, {4, 16}});
+  stripe->draw(list);
+
+  RenderTexture dot(1, 1);
+  list = {};
+  list.use(Material().set("_BlendSrc", kBlendSourceAlpha));
+  list.stamp(stripe, {{0, 0}, {1, 1}});
+  dot.draw(list);
+  EXPECT_NEAR(dot.read().pixel(0, 0).a, 0.25, 0.01);
+}
+
 TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
   enter([](Object& scene) {
     kit::sprite(scene, "Near", "Kit/Coin");

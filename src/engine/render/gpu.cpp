@@ -54,8 +54,8 @@ void apply_blending(const Material& material) {
   const float source = material.get("_BlendSrc", kBlendOne);
   const float destination = material.get("_BlendDst", kBlendOneMinusSourceAlpha);
   switch_to(GL_BLEND, source != kBlendOne || destination != kBlendZero);
-  glBlendFuncSeparate(blend_factor(source), blend_factor(destination), blend_factor(material.get("_FactorA", source)),
-                      blend_factor(destination));
+  const float alpha = material.get("_FactorA", source == kBlendSourceAlpha ? kBlendOne : source);
+  glBlendFuncSeparate(blend_factor(source), blend_factor(destination), blend_factor(alpha), blend_factor(destination));
 }
 
 glm::ivec4 whole_pixels(const Rect& rect) {

@@ -19,7 +19,7 @@ inline constexpr float kBlendOneMinusSourceAlpha = 10;
 ///
 /// - "_MainTex": replaced by the texture that is being drawn, when there is one.
 /// - "_BlendSrc", "_BlendDst": the blend factors; one and one minus source alpha unless set.
-/// - "_FactorA": the source factor for alpha alone; that of the colour unless set.
+/// - "_FactorA": the source factor for alpha alone; that of the colour unless set, but alpha is never squared.
 /// - "_CullMode": on the stage, 1 drops clockwise (front) triangles and 2 the others.
 class Material {
  public:

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 
@@ -26,25 +28,55 @@ void Texture::allocate(int width, int height, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::use_mipmaps() {
+  if (std::exchange(mipmapped_, true)) return;
+  refresh_mipmaps();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture::refresh_mipmaps() const {
+  if (!mipmapped_) return;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height, nullptr) {
   glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id(), 0);
+  attach();
   clear({});
 }
 
 RenderTexture::~RenderTexture() { glDeleteFramebuffers(1, &framebuffer_); }
 
+void RenderTexture::attach() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  // Off first: a driver may move a texture to make room for its mipmaps, and go on drawing into the old place.
+  for (const GLuint texture : {0U, id()}) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
+}
+
+void RenderTexture::use_mipmaps() {
+  Texture::use_mipmaps();
+  attach();
+}
+
 void RenderTexture::resize(int width, int height) {
   allocate(width, height, nullptr);
+  refresh_mipmaps();
+  attach();
   clear({});
 }
 
-void RenderTexture::clear(Color color) { Gpu::clear(framebuffer_, color); }
+void RenderTexture::clear(Color color) {
+  Gpu::clear(framebuffer_, color);
+  refresh_mipmaps();
+}
 
 void RenderTexture::draw(const DrawList& list) {
   const Rect pixels{{0, 0}, size()};
   gpu().draw(list, {.framebuffer = framebuffer_, .viewport = pixels, .view = pixels});
+  refresh_mipmaps();
 }
 
 void RenderTexture::copy_from(const TexturePtr& source) {

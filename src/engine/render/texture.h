@@ -21,14 +21,19 @@ class Texture {
   Vec2 size() const { return {width_, height_}; }
   unsigned id() const { return id_; }
 
+  /// From now on the device keeps smaller copies too, so that the picture stays smooth when it is drawn shrunk.
+  virtual void use_mipmaps();
+
  protected:
   Texture(int width, int height, const void* pixels);
   void allocate(int width, int height, const void* pixels);
+  void refresh_mipmaps() const;
 
  private:
   unsigned id_ = 0;
   int width_ = 0;
   int height_ = 0;
+  bool mipmapped_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -41,6 +46,7 @@ class RenderTexture : public Texture {
   RenderTexture& operator=(const RenderTexture&) = delete;
   ~RenderTexture() override;
 
+  void use_mipmaps() override;
   /// Loses the picture.
   void resize(int width, int height);
   void clear(Color color);
@@ -52,6 +58,8 @@ class RenderTexture : public Texture {
   Bitmap read() const;
 
  private:
+  void attach() const;
+
   unsigned framebuffer_ = 0;
 };
 

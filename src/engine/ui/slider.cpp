@@ -6,7 +6,8 @@ namespace engine {
 
 void Slider::start_at(float value) {
   value_ = std::clamp(value, low, high);
-  if (knob) knob->set_position({((value_ - low) / (high - low) - 0.5F) * travel, knob->position().y});
+  const float part = geometric ? std::log(value_ / low) / std::log(high / low) : (value_ - low) / (high - low);
+  if (knob) knob->set_position({(part - 0.5F) * travel, knob->position().y});
 }
 
 void Slider::set_value(float value) {
@@ -18,7 +19,10 @@ void Slider::set_value(float value) {
 }
 
 void Slider::drag(Vec2 point) {
-  if (const auto local = object().to_local(point)) set_value(glm::mix(low, high, local->x / travel + 0.5F));
+  const std::optional<Vec2> local = object().to_local(point);
+  if (!local) return;
+  const float part = local->x / travel + 0.5F;
+  set_value(geometric ? low * std::pow(high / low, part) : glm::mix(low, high, part));
 }
 
 }  // namespace engine

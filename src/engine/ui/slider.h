@@ -12,6 +12,8 @@ class Slider : public Widget {
 
   float low = 0;
   float high = 1;
+  /// Equal steps of the knob multiply the value instead of adding to it, which suits sizes. `low` must be above 0.
+  bool geometric = false;
   /// How far the knob goes from end to end; the middle of its way is the object's origin.
   float travel = 1;
   Handle<Object> knob;
