@@ -15,7 +15,7 @@ constexpr auto kEither = Category::Keys::Either;
 #define STOCK(array) {#array, []() -> std::span<std::string> { return GameManager::Instance().array; }}
 
 // A layer reads: its name, the rival's, sprites, worn name, toggle memory, what it hides, what it hides on the rival,
-// positions, naming, whether it sparkles.
+// positions, naming, whether it sparkles. No garment lists the hair: while a hijab is worn, that is hidden already.
 std::vector<Category> make_categories() {
   return {
     {Kind::Background, "PanelBackground", Zoom::Body, &C::background_panel,

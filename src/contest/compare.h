@@ -10,9 +10,10 @@ class Compare_characer : public CoinStore, public Wardrobe {
  public:
   Compare_characer() : CoinStore("Coin_Bar") {}
 
-  Handle<Object> number;   ///< The label of the rival's score.
-  Handle<Object> number1;  ///< That of the player's.
-  int count = 0;           ///< The rounds that the player has won.
+  Handle<Object> number;                                         ///< The label of the rival's score.
+  Handle<Object> number1;                                        ///< That of the player's.
+  int count = 0;                                                 ///< The rounds that the player has won.
+  int count1 = 0, startingcoins = 0, incresecoin = 0, save = 0;  ///< Spare; nothing uses them.
   /// The player came without dress, hair and shoes, and loses every round.
   bool helper = false;
 

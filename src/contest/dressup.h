@@ -17,8 +17,8 @@ class Dressup : public CoinStore, public Wardrobe, public Closet {
   Objects UnlockPanel;  ///< The pictures of a purchase, each named like its item panel and "_unlock".
   Handle<Object> Back_btn;
   Handle<Object> Unlockitem;  ///< The dialogue after a purchase.
-  Handle<Object> got_btn;
-  Handle<Object> Buy_Coins;  ///< The prompt for an empty purse.
+  Handle<Object> got_btn;     ///< Its button.
+  Handle<Object> Buy_Coins;   ///< The prompt for an empty purse.
 
   void on_start() override;
   Handlers handlers() override;
