@@ -34,7 +34,11 @@ class Showcase : public Component {
     stand.child("Bust").renderer().sprite = bust;
     stand.child("Behind").renderer().sprite = bust ? piece_of(item, "_back") : nullptr;
 
-    const Rect shown = bust ? Rect{{-1.9, -2.1}, {1.9, 2.5}} : item->bounds;
+    Rect shown = item->bounds;
+    for (const char* name : {"Bust", "Behind"}) {
+      const Rect more = stand.child(name).renderer().bounds();
+      if (!more.empty()) shown = {glm::min(shown.min, more.min), glm::max(shown.max, more.max)};
+    }
     const Vec2 fitting = Vec2(3, 2.3) / shown.size();
     const float sharp = item->density / 110;
     const float scale = std::min({fitting.x, fitting.y, sharp});
