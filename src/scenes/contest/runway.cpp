@@ -9,6 +9,7 @@ namespace {
 
 using contest::Compare_characer;
 
+constexpr int kBehindDolls = 2;
 constexpr int kSignsOrder = 70;  // In front of every layer of the dolls.
 
 /// What belongs to one side of the runway. The judging moves a card to where its doll stands, so the pictures
@@ -69,12 +70,14 @@ void add_effects(Object& scene) {
                   .spin = {-420, 420},
                   .gravity = 2.6,
                   .drag = 1.8,
-                  .tints = {kit::kBerry, kit::kMint, kit::kGold, kit::kSky, kWhite}});
+                  .tints = {kit::kBerry, kit::kMint, kit::kGold, kit::kSky, kWhite}},
+                 kBehindDolls);
   // The photographers' flashes, on either side of the stage.
   for (const float x : {-4.5F, 4.7F}) {
-    auto& flashes = kit::particles(scene, "Flashes", "Kit/Sparkle", {x, -2.2},
-                                   {.rate = 1.6, .spread = {1.3, 0.7}, .life = {0.2, 0.35}, .size = {1.2, 2.2}}, 2)
-                        .particles();
+    auto& flashes =
+        kit::particles(scene, "Flashes", "Kit/Sparkle", {x, -2.2},
+                       {.rate = 1.6, .spread = {1.3, 0.7}, .life = {0.2, 0.35}, .size = {1.2, 2.2}}, kBehindDolls)
+            .particles();
     flashes.play_on_start = true;
   }
   kit::twinkles(scene, "Twinkles", {0, 0.8}, {9, 3.6});
