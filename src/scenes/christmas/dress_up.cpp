@@ -14,9 +14,9 @@ using Makeup = christmas::Christmas_Makeup_Script;
 constexpr parlour::View kFullLength{.backdrop = "Christmas/RoomFar",
                                     .camera = {-2.7, 0.26},
                                     .furniture_scale = 1,
-                                    .window = {0.7, 0.9},
-                                    .tree = {-2.55, -2.3},
-                                    .hearth = {-5.7, -1.8}};
+                                    .window = {0, 0.7},
+                                    .tree = {-2.75, -2.3},
+                                    .hearth = {-5.35, -1.8}};
 
 constexpr std::pair<const char*, DressUp::Kind> kTabs[] = {
     {"Dress", DressUp::Dress}, {"Hair", DressUp::Hair},   {"Cap", DressUp::Cap},

@@ -11,9 +11,9 @@ using Makeup = christmas::Christmas_Makeup_Script;
 constexpr parlour::View kCloseUp{.backdrop = "Christmas/RoomNear",
                                  .camera = {0.1, 0.55},
                                  .furniture_scale = 1.3,
-                                 .window = {-0.6, 0.6},
-                                 .tree = {5.3, -3.9},
-                                 .hearth = {-5.2, -3.4}};
+                                 .window = {0.4, 0.8},
+                                 .tree = {5.2, -3.05},
+                                 .hearth = {-4.15, -2.75}};
 
 constexpr std::pair<const char*, Makeup::Kind> kTabs[] = {
     {"Blushon", Makeup::Blush},     {"EyeShadow", Makeup::EyeShadow},      {"Lens", Makeup::Lenses},

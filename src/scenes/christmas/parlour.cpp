@@ -94,7 +94,7 @@ kit::Stage furnish(Object& scene, const View& view, Component& controller) {
 }
 
 void add_exit(Object& ui, std::string name, std::string_view icon, Hue hue, float y, Action action) {
-  without_click(kit::round_button(ui, std::move(name), icon, hue, {6.2, y}, std::move(action))).set_scale(1.2);
+  without_click(kit::round_button(ui, std::move(name), icon, hue, {6.2, y}, std::move(action))).set_scale(1.12);
 }
 
 Object& add_face(Object& parent, Vec2 at) {
