@@ -30,7 +30,7 @@ void christmas_makeup(Object& scene) {
   makeup.camera = stage.camera;
 
   parlour::Wardrobe wardrobe(
-      scene, makeup, {.tab_columns = 2, .panel_x = -2.1, .cell = {1.14, 1.28}, .lock_cover = "Christmas/BaubleLock"});
+      scene, makeup, {.tab_columns = 2, .panel_x = -2.03, .cell = {1.14, 1.28}, .lock_cover = "Christmas/BaubleLock"});
   for (const auto& [name, kind] : kTabs) wardrobe.add(name, makeup.category(kind));
 
   Object& character = scene.add_child("Character");

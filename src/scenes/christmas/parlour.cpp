@@ -74,6 +74,17 @@ void bring_to_life(Object& room, const View& view) {
   fire.scale_to(Vec2(0.95, 1.12) * scale, 0.37).ease(Ease::InOutSine).yoyo();
 }
 
+/// The kit's confetti, spread over the wider view that it falls in here.
+void add_confetti(Object& scene) {
+  constexpr float kWider = 1.35F;
+  Object& confetti = scene.add_child("Confetti").set_scale(kWider);
+  kit::confetti(confetti);
+  for (ParticleSystem* burst : confetti.all_below<ParticleSystem>()) {
+    burst->emission.spread *= kWider;
+    burst->emission.speed.high *= kWider;
+  }
+}
+
 }  // namespace
 
 kit::Stage furnish(Object& scene, const View& view, Component& controller) {
@@ -82,7 +93,7 @@ kit::Stage furnish(Object& scene, const View& view, Component& controller) {
   // The room is drawn in world units, and reaches as far as the camera sees on its way out.
   stage.backdrop.set_scale(1);
   bring_to_life(scene.add_child("Room"), view);
-  kit::confetti(scene.add_child("Confetti").set_scale(1.35));
+  add_confetti(scene);
 
   for (int n = 1; n <= 5; ++n) {
     kit::sound(stage.sounds, fmt::format("Button{}", n), fmt::format("christmas/bell{}", n));
@@ -129,7 +140,12 @@ Object& holder(Object& templates, std::string name, const Category& category, in
 
 // The canvas lies behind her, so that an item on its way to her is seen in front of the panel that it leaves.
 Wardrobe::Wardrobe(Object& scene, Component& controller, const Layout& layout)
-    : controller_(controller), layout_(layout), canvas_(kit::canvas(scene, "Wardrobe", "Default", 1)) {}
+    : controller_(controller), layout_(layout), canvas_(kit::canvas(scene, "Wardrobe", "Default", 1)) {
+  // The rail runs off the left edge of the stage.
+  const float columns = static_cast<float>(layout.tab_columns);
+  const Vec2 size{(columns + 0.5F) * kTabPitch + 0.14F, kPanelHeight};
+  kit::image(canvas_, "Rail", "Christmas/TabRail", {kit::kTopLeft.x + (columns - 1.5F) * kTabPitch / 2, kPanelY}, size);
+}
 
 void Wardrobe::add(std::string_view name, const Category& category) {
   const kit::ItemPanel panel = kit::item_panel(canvas_, fmt::format("{}_Panel", name), {layout_.panel_x, kPanelY},
