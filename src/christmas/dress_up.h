@@ -30,6 +30,7 @@ class Christmas_Dressup_Script : public Component {
   ItemButtons dress_ad_array, hair_ad_array, scarf_ad_array, cap_ad_array, shoes_ad_array;
 
   const Category& category(Kind kind) const { return picker_.category(kind); }
+  Signal<>& zooming_out() { return picker_.zooming_out; }
 
   void on_start() override;
   void on_frame() override;

@@ -104,6 +104,7 @@ void ItemPicker::slide_in(std::span<const Exit> exits) {
 }
 
 void ItemPicker::camera_zoom_out() {
+  zooming_out.raise();
   controller_.run(camera_zoom_out_wait());
   for (const Category& kind : categories_) kind.panel->set_active(false);
 }

@@ -71,6 +71,8 @@ class ItemPicker {
   bool just_completed();
   static void slide_in(std::span<const Exit> exits);
   void camera_zoom_out();
+  /// Raised just before the camera begins to move.
+  Signal<> zooming_out;
 
  private:
   struct Lock {

@@ -24,6 +24,7 @@ class Christmas_Makeup_Script : public Component {
       glitter_ad_array, necklace_ad_array, sticker_ad_array, eyelash_ad_array;
 
   const Category& category(Kind kind) const { return picker_.category(kind); }
+  Signal<>& zooming_out() { return picker_.zooming_out; }
   /// Puts the stars where that kind of makeup goes.
   static void aim_stars(Kind kind);
 

@@ -186,13 +186,16 @@ TEST_F(Makeover, TheCelebrationWaitsForEveryCategoryAndComesOnceAVisit) {
 }
 
 TEST_F(Makeover, TheZoomTakesAtMostEightyStepsAndTheRoomFillsTheViewOnTheWay) {
+  const auto room_fills_the_view = [] {
+    return main_camera().view().cut_to(find("Backdrop").renderer().bounds()) == main_camera().view();
+  };
   for (const char* scene : {"ChristmasMakeup", "ChristmasDressUp"}) {
     enter(scene);
-    const Rect room = find("Backdrop").renderer().bounds();
+    EXPECT_TRUE(room_fills_the_view()) << scene;
     find("Controller").send("camera_zoom_out");
     // Faster frames take the steps sooner, while the camera is still further from the middle.
     for (int frame = 0; frame < 100; ++frame, play->game().step(0.01)) {
-      EXPECT_EQ(main_camera().view().cut_to(room), main_camera().view()) << scene << " " << frame;
+      EXPECT_TRUE(room_fills_the_view()) << scene << " " << frame;
     }
   }
   for (const auto& [from, to] : {std::pair{1.F, 1.F}, {2.F, 1.075F}, {6.F, 2.F}}) {

@@ -62,7 +62,7 @@ void list_makeup(DressUp& dress_up) {
 
 void christmas_dress_up(Object& scene) {
   auto& dress_up = kit::controller<DressUp>(scene);
-  const kit::Stage stage = parlour::furnish(scene, kFullLength, dress_up);
+  const kit::Stage stage = parlour::furnish(scene, kFullLength, dress_up, dress_up.zooming_out());
   dress_up.camera = stage.camera;
 
   parlour::Wardrobe wardrobe(

@@ -26,7 +26,7 @@ constexpr std::pair<const char*, Makeup::Kind> kTabs[] = {
 
 void christmas_makeup(Object& scene) {
   auto& makeup = kit::controller<Makeup>(scene);
-  const kit::Stage stage = parlour::furnish(scene, kCloseUp, makeup);
+  const kit::Stage stage = parlour::furnish(scene, kCloseUp, makeup, makeup.zooming_out());
   makeup.camera = stage.camera;
 
   parlour::Wardrobe wardrobe(

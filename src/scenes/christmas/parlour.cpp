@@ -22,15 +22,39 @@ Object& without_click(Object& button) {
   return button;
 }
 
-/// Squeezes the eyes shut now and then, with whatever lenses and lashes they wear.
+/// The first backdrop is only what the zoomed-in camera sees, which loads in half the time. This puts the whole
+/// room in its place for the zoom-out, having decoded it in the meantime.
+class WholeRoom : public Component {
+ public:
+  WholeRoom(const Sprite* whole, Signal<>& zooming_out) : whole_(whole) {
+    zooming_out.subscribe(*this, [this] { object().renderer().sprite = whole_; });
+  }
+
+  void on_frame() override {
+    const bool drawn = !object().renderer().sprite->levels.empty();
+    if (drawn) whole_->decode_ahead();
+  }
+
+ private:
+  const Sprite* whole_;
+};
+
+/// Now and then, squeezes the open eyes to a hairline, with whatever lenses and lashes they wear, and shows shut ones.
 class Blinking : public Component {
   void on_start() override { run(blink()); }
 
   Routine blink() {
     for (;;) {
       co_await seconds(3.7);
-      object().scale_y_to(0.08, 0.08).yoyo(2);
+      set_shut(true);
+      co_await seconds(0.13);
+      set_shut(false);
     }
+  }
+
+  void set_shut(bool shut) {
+    object().child("Eyes").set_scale({1, shut ? 0.001F : 1});
+    object().child("ShutEyes").set_shown(shut);
   }
 };
 
@@ -87,11 +111,11 @@ void add_confetti(Object& scene) {
 
 }  // namespace
 
-kit::Stage furnish(Object& scene, const View& view, Component& controller) {
+kit::Stage furnish(Object& scene, const View& view, Component& controller, Signal<>& zooming_out) {
   const kit::Stage stage = kit::stage(scene, view.backdrop, kHalfHeight);
   stage.camera.set_position(Vec3(view.camera, -10)).get<Camera>().zoom = kFirstZoom;
-  // The room is drawn in world units, and reaches as far as the camera sees on its way out.
-  stage.backdrop.set_scale(1);
+  stage.backdrop.set_scale(1);  // The room is drawn in world units.
+  stage.backdrop.add<WholeRoom>(load_sprite(fmt::format("{}Whole", view.backdrop)), zooming_out);
   bring_to_life(scene.add_child("Room"), view);
   add_confetti(scene);
 
@@ -116,9 +140,11 @@ Object& add_face(Object& parent, Vec2 at) {
   kit::sprite(face, "Character_Lips", "Christmas/BareLips", {}, 4);
   kit::sprite(face, "Character_Sticker", "", {}, 6).hide();
 
+  kit::sprite(face, "ShutEyes", "Christmas/ShutEyes", {}, 5).hide();
+  face.add<Blinking>();
+
   const Vec2 lids_meet{0, 0.17F * kCloseUpScale};
   Object& eyes = face.add_child("Eyes", lids_meet);
-  eyes.add<Blinking>();
   kit::sprite(eyes, "Eyeballs", "Christmas/Eyeballs", -lids_meet, 4);
   kit::sprite(eyes, "Character_Lens", "", -lids_meet, 4).hide();
   kit::sprite(eyes, "Eyelids", "Christmas/Eyelids", -lids_meet, 5);

@@ -17,7 +17,7 @@ struct View {
 };
 
 /// Adds the room, the zoomed-in camera, the sounds, the confetti and the button that leads back.
-kit::Stage furnish(Object& scene, const View& view, Component& controller);
+kit::Stage furnish(Object& scene, const View& view, Component& controller, Signal<>& zooming_out);
 /// A round button that waits off the stage for the celebration.
 void add_exit(Object& ui, std::string name, std::string_view icon, Hue hue, float y, Action action);
 
