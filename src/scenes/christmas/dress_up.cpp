@@ -66,7 +66,7 @@ void christmas_dress_up(Object& scene) {
   dress_up.camera = stage.camera;
 
   parlour::Wardrobe wardrobe(
-      scene, dress_up, {.tab_columns = 1, .panel_x = -2.78, .cell = {1.32, 1.48}, .lock_cover = "Christmas/TagLock"});
+      scene, dress_up, {.tab_columns = 1, .panel_x = -2.9, .cell = {1.2, 1.33}, .lock_cover = "Christmas/TagLock"});
   for (const auto& [name, kind] : kTabs) wardrobe.add(name, dress_up.category(kind));
   add_character(scene);
   list_makeup(dress_up);
