@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "scenes/painting/painting_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/workshop/workshop_scenes.h"
 
@@ -7,9 +8,13 @@ namespace pyxo {
 
 SceneList scene_list() {
   return {
-      {0, "Pyxo_Makeup_Splash", scenery::splash}, {1, "Pyxo_Makeup_MainMenu", scenery::main_menu, "MainMenu"},
-      {2, "Pyxo_Makeup_Hub", scenery::hub},       {3, "Pyxo_Makeup_Loading", scenery::loading},
-      {6, "BlushMaker", scenery::blush_maker},    {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
+      {0, "Pyxo_Makeup_Splash", scenery::splash},
+      {1, "Pyxo_Makeup_MainMenu", scenery::main_menu, "MainMenu"},
+      {2, "Pyxo_Makeup_Hub", scenery::hub},
+      {3, "Pyxo_Makeup_Loading", scenery::loading},
+      {6, "BlushMaker", scenery::blush_maker},
+      {12, "Painting", scenery::painting},
+      {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
   };
 }
 
