@@ -32,7 +32,7 @@ class CanvasTest : public GameTest {
   static RenderTexturePtr square_pen(float alpha = 1) { return plain({1, 1, 1, alpha}, 20, 20); }
   /// One colour in its top half and another below, to tell when a picture is upside down.
   static RenderTexturePtr two_tone(Color top, Color bottom) {
-    const RenderTexturePtr texture = plain(bottom);
+    RenderTexturePtr texture = plain(bottom);
     stamp_into(*texture, plain(top), {{0, 0}, {400, 100}}, Material().set("_BlendDst", kBlendZero));
     return texture;
   }
