@@ -17,7 +17,8 @@ void PenToolbarController::on_fixed_step() {
   bool raw = false;
   if (const Object* pen = chosen_in(*leftBar)) {
     const Sprite* tip = pen->renderer().sprite;
-    if (tip) tip->texture()->use_mipmaps();
+    // Only a pen that is shrunk this far needs mipmaps, and making the first ones takes the driver a few frames.
+    if (tip && penScaleBar->value() < 0.4F) tip->texture()->use_mipmaps();
     canvas.set_pen_texture(tip ? tip->texture() : nullptr);
     raw = pen->get<PenSetting>().isRawImg;
   }
