@@ -1,6 +1,8 @@
 #include "app/scene_list.h"
 
+#include "scenes/christmas/christmas_scenes.h"
 #include "scenes/contest/contest_scenes.h"
+#include "scenes/painting/painting_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/workshop/workshop_scenes.h"
 
@@ -13,9 +15,12 @@ SceneList scene_list() {
       {2, "Pyxo_Makeup_Hub", scenery::hub},
       {3, "Pyxo_Makeup_Loading", scenery::loading},
       {6, "BlushMaker", scenery::blush_maker},
-      {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
       {11, "ContestDressUp", scenery::contest_dress_up},
+      {12, "Painting", scenery::painting},
+      {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
       {21, "ContestCompare", scenery::contest_compare},
+      {27, "ChristmasMakeup", scenery::christmas_makeup},
+      {28, "ChristmasDressUp", scenery::christmas_dress_up},
   };
 }
 

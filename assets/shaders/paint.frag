@@ -1,0 +1,23 @@
+#version 300 es
+// Stamps a pen, and shows a canvas. `_Color` gives only the hue and `_Alpha` only the opacity. The vertex colour is
+// left out, because a stroke's vertices repeat `_Color`.
+precision highp float;
+
+uniform sampler2D _MainTex;
+uniform sampler2D _MaskTex;
+uniform vec4 _Color;
+uniform float _Alpha;
+uniform float _Cutoff;
+uniform float _BlendSrc;
+
+in vec2 uv;
+out vec4 fragment;
+
+const float kSourceAlpha = 5.0;
+
+void main() {
+  vec4 paint = texture(_MainTex, uv) * vec4(_Color.rgb, 1.0) * (_Alpha * texture(_MaskTex, uv).a);
+  if (paint.a <= _Cutoff) discard;
+  // Textures are premultiplied. Where blending multiplies by alpha once more, soft edges would come out dark.
+  fragment = _BlendSrc == kSourceAlpha ? vec4(paint.rgb / paint.a, paint.a) : paint;
+}
