@@ -3,6 +3,7 @@
 #include "scenes/christmas/christmas_scenes.h"
 #include "scenes/contest/contest_scenes.h"
 #include "scenes/painting/painting_scenes.h"
+#include "scenes/salon/salon_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/workshop/workshop_scenes.h"
 
@@ -18,6 +19,9 @@ SceneList scene_list() {
       {11, "ContestDressUp", scenery::contest_dress_up},
       {12, "Painting", scenery::painting},
       {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
+      {18, "CharSelectionScene", scenery::char_selection},
+      {19, "DressUpScene", scenery::dress_up},
+      {20, "MakeUpScene", scenery::make_up},
       {21, "ContestCompare", scenery::contest_compare},
       {27, "ChristmasMakeup", scenery::christmas_makeup},
       {28, "ChristmasDressUp", scenery::christmas_dress_up},
