@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "restaurant/kitchen_core.h"
+
+namespace pyxo::restaurant {
+
+/// The rules by which every kitchen grills, lays buns out, adds toppings and fills trays. Each press acts on the
+/// first slot that fits, and does nothing when none does.
+class Station : public Component {
+ protected:
+  /// Besides the wobble and the hop, what marks the moment at which food is done.
+  enum class Finish { Quiet, Sizzle, SizzleAndPop };
+  using PieceTest = std::function<bool(const Object&)>;
+
+  static PlaceHolderManager& core() { return find<PlaceHolderManager>(); }
+
+  /// `looks` begins with the raw and the cooked food.
+  void grill(const Sprites& looks, Finish finish);
+  void lay_bun(const Sprite* bun);
+
+  /// The food on the first plate that holds some and passes the test.
+  static Object* first_piece(const PieceTest& test);
+  static bool has_topping(const Object& piece, char letter) {
+    return food_name(piece).find(letter) != std::string::npos;
+  }
+  /// Appends the letter to the name of the first dish that passes the test, and says whether there was one.
+  bool add_topping(char letter, const PieceTest& takes_it);
+
+  /// Takes five seconds. A portion that `hides_tray` is drawn with a bowl of its own.
+  Routine fill_tray(Objects trays, bool hides_tray);
+
+  /// Fills a timer's dial, which is child 1 of its child 0, then hides it and rings.
+  static Routine GrillTimer(Handle<Object> go);
+
+ private:
+  Routine Cook(Handle<Object> go, const Sprite* cooked, Finish finish);
+  void ChangeBurger(Object& go, std::string_view spName);
+  static Routine FriesClock();
+};
+
+}  // namespace pyxo::restaurant

@@ -1,0 +1,92 @@
+#include "restaurant/press_recorders.h"
+#include "scenes/restaurant/diner.h"
+
+namespace pyxo::scenery::diner {
+namespace {
+
+using namespace restaurant;
+
+/// A pill with an icon on its left end and a count.
+void add_counter(Object& bar, const char* icon, std::string_view sprite, const char* label, Vec2 at, float width) {
+  Object& pill = kit::image(bar, fmt::format("{}Bar", icon), "Kit/Bar", at, Vec2(width, 0.44));
+  kit::label(pill, label, "", {0.1, 0.005}).get<Label>().fit_width = width - 0.5F;
+  kit::image(pill, icon, sprite, {0.04 - width / 2, 0});
+}
+
+Object& add_end_panel(Diner& diner, const char* name, const char* heading, const char* picture, const char* earnings) {
+  // The panel is shown at (1.1, 1.2), which its sheet undoes.
+  Object& root = diner.stage.ui.add_child(name).set_scale(0);
+  Object& card = kit::card(kit::dimmer(root, "Sheet").set_scale({1 / 1.1, 1 / 1.2}), "Card", heading, {5.2, 4.5});
+  kit::image(card, "Picture", art(picture), {0, 0.78});
+  kit::image(card, "Coin", "Kit/Coin", {-1, -0.52});
+  kit::label(card, earnings, "", {-0.6, -0.52}, 0.4).get<Label>().align = Align::Left;
+  silent(kit::round_button(card, "Rate_Button", "Star", Hue::Gold, {-3.2, -1.7}, call(diner.coins, "rate")));
+  silent(kit::round_button(card, "More_Button", "Games", Hue::Lilac, {3.2, -1.7}, call(diner.coins, "more")));
+  return card;
+}
+
+void add_end_button(Diner& diner, Object& card, const char* name, const char* icon, Hue hue, float x, const char* handler) {
+  silent(kit::round_button(card, name, icon, hue, {x, -1.48}, call(diner.coins, handler))).set_scale(1.2);
+}
+
+void add_price_popup(Object& lock, int price, Component& seller) {
+  // Above the lock and within the stage. It is shown at (2, 2), or at (1, 2) for these two keys.
+  const Vec2 shown_scale(is_one_of(lock.name(), {"Drink2Lock", "Drink3Lock"}) ? 1 : 2, 2);
+  const float x = lock.position().x;
+  Object& popup = lock.add_child(std::to_string(price), {std::clamp(x, -7.F, 7.F) - x, 1.95}).set_scale(0);
+  auto& sheet = popup.add<Canvas>();
+  sheet.on_screen = false;
+  sheet.order = kit::kEffectsOrder + 1;
+
+  Object& card = kit::panel(popup, "Card", {}, {2.1, 1.66}).set_scale(kKitUnit / shown_scale);
+  kit::image(card, "Coin", "Kit/Coin", {-0.42, 0.42}).set_scale(0.8);
+  kit::label(card, "Price", std::to_string(price), {0.26, 0.42}, 0.38);
+  kit::round_button(card, "Close", "Cross", Hue::Berry, {-0.44, -0.26}, call(seller, "cross"));
+  kit::round_button(card, "Buy", "Tick", Hue::Mint, {0.44, -0.26}, call(seller, "BuyItems")).get<Button>().sound =
+      "kit/coins";
+}
+
+}  // namespace
+
+void add_top_bar(Diner& diner, const Action& home) {
+  Object& bar = diner.stage.ui.add_child("bg");
+  kit::round_button(bar, "Home_Button", "Home", Hue::Berry, {-4.92, 2.62}, home).set_scale(0.86);
+  add_counter(bar, "heart", "Kit/Heart", "TargetCoin", {-3.2, 2.66}, 1.15);
+  add_counter(bar, "coin", "Kit/Coin", "TextCoin", {4.5, 2.66}, 1.36);
+  bar.child("coinBar").add_child("coinPos", {-0.64, 0});
+  kPurse.show_on(bar.child("coinBar"));
+}
+
+void add_end_panels(Diner& diner) {
+  Object& won = add_end_panel(diner, "LevelComplete", "Well done!", "Won", "CoinEarnedComplete");
+  add_end_button(diner, won, "Home_Button", "Home", Hue::Berry, -1.3, "Home");
+  add_end_button(diner, won, "Retry_Button", "Restart", Hue::Sky, 0, "retry");
+  add_end_button(diner, won, "Next_Button", "Next", Hue::Mint, 1.3, "NextLevel");
+
+  Object& lost = add_end_panel(diner, "LevelFailed", "Try again!", "Lost", "CoinEarnedFailed");
+  add_end_button(diner, lost, "Home_Button", "Home", Hue::Berry, -0.7, "Home");
+  add_end_button(diner, lost, "Retry_Button", "Restart", Hue::Mint, 0.7, "retry");
+
+  kit::particles(diner.stage.ui, "p_final", "Kit/Sparkle", {0, 3.1},
+                 {.rate = 34,
+                  .duration = 2.5,
+                  .spread = {17, 0},
+                  .life = {2, 3},
+                  .direction = {255, 285},
+                  .speed = {1.6, 3.4},
+                  .size = {0.9, 1.9},
+                  .spin = {-120, 120},
+                  .gravity = 0.6,
+                  .tints = {kWhite, rgb(0xffe27a), kit::kGold, rgb(0xff8fbf)}});
+}
+
+void add_lock(Object& locks, std::string key, int price, const Rect& area, Component& seller) {
+  // In front of its slot, so that it takes the slot's presses.
+  Object& lock = kit::sprite(locks, std::move(key), art("Lock"), {}, kLocks).set_position(Vec3(area.centre(), -1));
+  lock.add<GetName>();
+  make_tappable(lock, Rect::around({}, area.size()), call(seller, "OpenPopUp"));
+  add_price_popup(lock, price, seller);
+  kit::label(lock, "Tag", std::to_string(price), {0.13, -0.36}, 0.27).get<Label>().order = kLocks;
+}
+
+}  // namespace pyxo::scenery::diner
