@@ -3,6 +3,7 @@
 #include "scenes/christmas/christmas_scenes.h"
 #include "scenes/contest/contest_scenes.h"
 #include "scenes/painting/painting_scenes.h"
+#include "scenes/restaurant/restaurant_scenes.h"
 #include "scenes/salon/salon_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/workshop/workshop_scenes.h"
@@ -18,11 +19,17 @@ SceneList scene_list() {
       {6, "BlushMaker", scenery::blush_maker},
       {11, "ContestDressUp", scenery::contest_dress_up},
       {12, "Painting", scenery::painting},
+      {13, "KitchenHub", scenery::kitchen_hub},
       {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
       {18, "CharSelectionScene", scenery::char_selection},
       {19, "DressUpScene", scenery::dress_up},
       {20, "MakeUpScene", scenery::make_up},
       {21, "ContestCompare", scenery::contest_compare},
+      {22, "BurgerLoading", scenery::kitchen_loading},
+      {23, "Burger", scenery::burger_kitchen},
+      {24, "PizzaKitchen", scenery::pizza_kitchen},
+      {25, "DonutKitchen", scenery::donut_kitchen},
+      {26, "FishKitchen", scenery::fish_kitchen},
       {27, "ChristmasMakeup", scenery::christmas_makeup},
       {28, "ChristmasDressUp", scenery::christmas_dress_up},
   };

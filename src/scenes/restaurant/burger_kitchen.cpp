@@ -22,7 +22,8 @@ void burger_kitchen(Object& scene) {
   core.HalfCookedHotDog = load_sprite(art("Dish/ht-meat"));
   core.HalfCookedChicken = load_sprite(art("Dish/Fill-Chicken-Piece"));
   core.Burger = diner::every_look_in("Dish/Burger");
-  core.OrderPLaceOne = looks("Order/Burger", {"bm", "bmt", "bmp", "bmc", "bmo", "bmtp", "bmtc", "bmpc", "bmoc", "bmtpc"});
+  core.OrderPLaceOne =
+      looks("Order/Burger", {"bm", "bmt", "bmp", "bmc", "bmo", "bmtp", "bmtc", "bmpc", "bmoc", "bmtpc"});
   core.OrderPLaceTwo = looks("Order", {"ht-meat", "ht-yellow", "ht-red", "Fill-Chicken-Piece"});
   core.OrderPLaceThree = looks("Order", {"Glass/Burger", "fries"});
 
@@ -30,17 +31,17 @@ void burger_kitchen(Object& scene) {
   // Only the first two glasses are poured at the start.
   core.Drink[2]->renderer().sprite = load_sprite(art("Glass/Burger/third"));
   burgers.ChipsTray = diner.add_side_dish("Fryer", "Carton", "Dish/fries", call(burgers, "ChipsReady"));
-  diner.add_supplies({{"Bun", call(burgers, "BunBtn")},
-                      {"Tomato", call(burgers, "TomatoBtn")},
-                      {"Spinig", call(burgers, "SpinigBtn")},
-                      {"Onion", call(burgers, "OnionBtn")},
-                      {"Chees", call(burgers, "CheesBtn")},
-                      {"MeatBall", call(burgers, "MeatBallBtn")},
-                      {"Chicken", call(burgers, "ChickenBtn")},
-                      {"Susage", call(hotdogs, "SusageBtn")},
-                      {"HotdogBun", call(hotdogs, "BunBtn")},
-                      {"YellowKatchapp", call(hotdogs, "YellowKatchapp")},
-                      {"RedKatchapp", call(hotdogs, "RedKatchapp")}});
+  diner.add_supplies("Burger", {{"Bun", call(burgers, "BunBtn")},
+                                {"Tomato", call(burgers, "TomatoBtn")},
+                                {"Spinig", call(burgers, "SpinigBtn")},
+                                {"Onion", call(burgers, "OnionBtn")},
+                                {"Chees", call(burgers, "CheesBtn")},
+                                {"MeatBall", call(burgers, "MeatBallBtn")},
+                                {"Chicken", call(burgers, "ChickenBtn")},
+                                {"Susage", call(hotdogs, "SusageBtn")},
+                                {"HotdogBun", call(hotdogs, "BunBtn")},
+                                {"YellowKatchapp", call(hotdogs, "YellowKatchapp")},
+                                {"RedKatchapp", call(hotdogs, "RedKatchapp")}});
   diner.finish(call(burgers, "home"));
 }
 

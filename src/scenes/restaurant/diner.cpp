@@ -70,7 +70,8 @@ class Sizzle : public Component {
  public:
   void on_frame() override {
     const bool cooking = is_there(object().parent()) && is_there(object().parent().child(0));
-    if (cooking != std::exchange(cooking_, cooking)) cooking ? object().particles().play() : object().particles().stop();
+    if (cooking != std::exchange(cooking_, cooking))
+      cooking ? object().particles().play() : object().particles().stop();
   }
 
  private:
@@ -255,7 +256,8 @@ void Diner::add_juicer() {
   add_glass_holders("Glass/Donut/empty", "Glass/juice");
 }
 
-Objects Diner::add_side_dish(std::string_view machine, std::string_view tray, std::string_view portion, const Action& action) {
+Objects Diner::add_side_dish(std::string_view machine, std::string_view tray, std::string_view portion,
+                             const Action& action) {
   const Vec2 at = place(kSideDishX, -1);
   equipment("TrayBoard", "TrayBoard/" + look_, place(kSideDishX, kHoldersY));
   make_tappable(equipment("ChipsBtn", machine, at), Rect::around({}, {3, 1.7}), action);
@@ -273,12 +275,12 @@ Objects Diner::add_side_dish(std::string_view machine, std::string_view tray, st
   return trays;
 }
 
-void Diner::add_supplies(std::initializer_list<Supply> supplies) {
+void Diner::add_supplies(std::string_view folder, std::initializer_list<Supply> supplies) {
   constexpr float kFrom = -7.2F;
   constexpr float kTo = 8.75F;
   const float step = (kTo - kFrom) / supplies.size();
   for (float x = kFrom + step / 2; const Supply& supply : supplies) {
-    Object& box = equipment(fmt::format("{}Btn", supply.name), fmt::format("Supply/{}/{}", look_, supply.name),
+    Object& box = equipment(fmt::format("{}Btn", supply.name), fmt::format("Supply/{}/{}", folder, supply.name),
                             place(std::exchange(x, x + step), kSuppliesY));
     make_tappable(box, Rect::around({}, {std::min(step - 0.04F, 2.6F), 1.3}), supply.action);
   }
@@ -301,13 +303,13 @@ void furnish_soup_kitchen(Diner& diner, SoupKitchen& cook, const char* main_dish
   core.OrderPLaceTwo = looks("Order/Steak", {"steak", "steakc", "steakg", "steako", "steakgo", "steakco"});
 
   diner.add_drink_machine();
-  cook.soup = diner.add_side_dish(fmt::format("Pot/{}", soup), "Bowl", fmt::format("Soup/{}", soup),
-                                  call(cook, "ChipsReady"));
-  diner.add_supplies({{"Chilli", call(cook, "ChilliBtn")},
-                      {"Spinig", call(cook, "SpinigBtn")},
-                      {"Onion", call(cook, "OnionBtn")},
-                      {main_dish, call(cook, "FishBtn")},
-                      {"Steak", call(cook, "SteakBtn")}});
+  cook.soup =
+      diner.add_side_dish(fmt::format("Pot/{}", soup), "Bowl", fmt::format("Soup/{}", soup), call(cook, "ChipsReady"));
+  diner.add_supplies("Crate", {{"Chilli", call(cook, "ChilliBtn")},
+                               {"Spinig", call(cook, "SpinigBtn")},
+                               {"Onion", call(cook, "OnionBtn")},
+                               {main_dish, call(cook, "FishBtn")},
+                               {"Steak", call(cook, "SteakBtn")}});
   diner.finish(call(cook, "home"));
 }
 

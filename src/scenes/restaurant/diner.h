@@ -43,8 +43,9 @@ class Diner {
   void add_drink_machine();
   void add_juicer();
   /// The fryer or the soup pot, with the three trays in front of it.
-  restaurant::Objects add_side_dish(std::string_view machine, std::string_view tray, std::string_view portion, const Action& action);
-  void add_supplies(std::initializer_list<Supply> supplies);
+  restaurant::Objects add_side_dish(std::string_view machine, std::string_view tray, std::string_view portion,
+                                    const Action& action);
+  void add_supplies(std::string_view folder, std::initializer_list<Supply> supplies);
   void finish(const Action& home);
 
  private:

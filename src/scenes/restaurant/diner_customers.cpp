@@ -65,7 +65,8 @@ void add_bubble(Object& customer) {
 void add_coin(Diner& diner, int number, Vec2 at) {
   Object& coin = kit::sprite(diner.scene, fmt::format("Character{}-coin", number), art("CoinGlow"), at, kCoins);
   kit::breathe(kit::sprite(coin, "Coins", art("Coins"), {}, kCoins), 1.1, 0.45);
-  make_tappable(coin, Rect::around({}, Vec2(1.5, 1.15) / kCoinScale), call(diner.coins, fmt::format("GoCoin{}", number)));
+  make_tappable(coin, Rect::around({}, Vec2(1.5, 1.15) / kCoinScale),
+                call(diner.coins, fmt::format("GoCoin{}", number)));
   // In front of the equipment that reaches up to the counter.
   coin.set_position(Vec3(at, -1)).set_scale(0);
   kit::sparkles(diner.scene, fmt::format("p_{}", number), at, 1.4);

@@ -17,7 +17,8 @@ Object& add_end_panel(Diner& diner, const char* name, const char* heading, const
   // The panel is shown at (1.1, 1.2), which its sheet undoes.
   Object& root = diner.stage.ui.add_child(name).set_scale(0);
   Object& card = kit::card(kit::dimmer(root, "Sheet").set_scale({1 / 1.1, 1 / 1.2}), "Card", heading, {5.2, 4.5});
-  kit::image(card, "Picture", art(picture), {0, 0.78});
+  const int guest = scenes().visit() % 4 + 1;
+  kit::image(card, "Picture", art(fmt::format("{}{}", picture, guest)), {0, 0.82});
   kit::image(card, "Coin", "Kit/Coin", {-1, -0.52});
   kit::label(card, earnings, "", {-0.6, -0.52}, 0.4).get<Label>().align = Align::Left;
   silent(kit::round_button(card, "Rate_Button", "Star", Hue::Gold, {-3.2, -1.7}, call(diner.coins, "rate")));
@@ -25,7 +26,8 @@ Object& add_end_panel(Diner& diner, const char* name, const char* heading, const
   return card;
 }
 
-void add_end_button(Diner& diner, Object& card, const char* name, const char* icon, Hue hue, float x, const char* handler) {
+void add_end_button(Diner& diner, Object& card, const char* name, const char* icon, Hue hue, float x,
+                    const char* handler) {
   silent(kit::round_button(card, name, icon, hue, {x, -1.48}, call(diner.coins, handler))).set_scale(1.2);
 }
 
@@ -33,12 +35,13 @@ void add_price_popup(Object& lock, int price, Component& seller) {
   // Above the lock and within the stage. It is shown at (2, 2), or at (1, 2) for these two keys.
   const Vec2 shown_scale(is_one_of(lock.name(), {"Drink2Lock", "Drink3Lock"}) ? 1 : 2, 2);
   const float x = lock.position().x;
-  Object& popup = lock.add_child(std::to_string(price), {std::clamp(x, -7.F, 7.F) - x, 1.95}).set_scale(0);
+  Object& popup = lock.add_child(std::to_string(price), {std::clamp(x, -7.1F, 7.1F) - x, 2.15}).set_scale(0);
   auto& sheet = popup.add<Canvas>();
   sheet.on_screen = false;
   sheet.order = kit::kEffectsOrder + 1;
 
   Object& card = kit::panel(popup, "Card", {}, {2.1, 1.66}).set_scale(kKitUnit / shown_scale);
+  kit::image(card, "Tail", art("PopupTail"), {-popup.position().x / kKitUnit, -0.77});
   kit::image(card, "Coin", "Kit/Coin", {-0.42, 0.42}).set_scale(0.8);
   kit::label(card, "Price", std::to_string(price), {0.26, 0.42}, 0.38);
   kit::round_button(card, "Close", "Cross", Hue::Berry, {-0.44, -0.26}, call(seller, "cross"));
@@ -63,7 +66,7 @@ void add_end_panels(Diner& diner) {
   add_end_button(diner, won, "Retry_Button", "Restart", Hue::Sky, 0, "retry");
   add_end_button(diner, won, "Next_Button", "Next", Hue::Mint, 1.3, "NextLevel");
 
-  Object& lost = add_end_panel(diner, "LevelFailed", "Try again!", "Lost", "CoinEarnedFailed");
+  Object& lost = add_end_panel(diner, "LevelFailed", "200 coins to win", "Lost", "CoinEarnedFailed");
   add_end_button(diner, lost, "Home_Button", "Home", Hue::Berry, -0.7, "Home");
   add_end_button(diner, lost, "Retry_Button", "Restart", Hue::Mint, 0.7, "retry");
 

@@ -19,11 +19,11 @@ void donut_kitchen(Object& scene) {
   core.OrderPLaceThree = looks("Order", {"juice"});
 
   diner.add_juicer();
-  diner.add_supplies({{"Chocolate", call(cook, "ChocolateBtn")},
-                      {"Pink", call(cook, "PinkBtn")},
-                      {"Toping", call(cook, "TopingBtn")},
-                      {"Coconut", call(cook, "CoconutBtn")},
-                      {"Donut", call(cook, "DonutBtn")}});
+  diner.add_supplies("Donut", {{"Chocolate", call(cook, "ChocolateBtn")},
+                               {"Pink", call(cook, "PinkBtn")},
+                               {"Toping", call(cook, "TopingBtn")},
+                               {"Coconut", call(cook, "CoconutBtn")},
+                               {"Donut", call(cook, "DonutBtn")}});
   diner.finish(call(diner.coins, "Home"));
 }
 

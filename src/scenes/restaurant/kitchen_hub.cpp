@@ -12,7 +12,7 @@ using diner::art, diner::silent;
 using restaurant::HubFood, restaurant::kLevelCount, restaurant::SelectionManager;
 
 void add_level_grid(Object& frame, SelectionManager& hub, const HubFood& food) {
-  Object& grid = frame.add_child(std::string(food.grid), {1.15, -0.42}).set_scale(0).add_child("Grid");
+  Object& grid = frame.add_child(std::string(food.grid), {1.25, -0.42}).set_scale(0).add_child("Grid");
   for (int i = 0; i < kLevelCount; ++i) {
     const std::div_t cell = std::div(i, 5);
     silent(kit::button(grid, fmt::format("{}{}", food.level_prefix, i + 1), hub.Levels[i]->path,
@@ -27,8 +27,8 @@ Object& level_panel(Object& ui, SelectionManager& hub) {
   panel.set_scale(1 / kSteps).set_position(Vec2(48, 28) / kSteps).get<Image>().size = (kit::kStageSize + 2.F) * kSteps;
   Object& frame = panel.add_child("Frame", {-100, -500}).set_scale(kSteps);
   kit::card(frame, "Card", "Pick a level", {8, 4.8}, call(hub, "SelectionLevelClose"));
-  kit::image(frame, "Dish", art("Hub/Doily"), {-2.55, -0.42});
-  kit::breathe(kit::image(frame, "icon", "", {-2.55, -0.42}), 1.05, 0.9);
+  kit::image(frame, "Dish", art("Hub/Doily"), {-2.5, -0.42});
+  kit::breathe(kit::image(frame, "icon", "", {-2.5, -0.42}), 1.05, 0.9);
   for (const HubFood& food : restaurant::kHubFoods) add_level_grid(frame, hub, food);
   return panel;
 }
@@ -41,7 +41,8 @@ void kitchen_hub(Object& scene) {
   kit::controller<restaurant::Helper>(scene, "Helper");
   kit::sound(stage.sounds, "s_btn", "kit/click");
   kit::twinkles(scene, "Twinkles", {0, 1.6}, {10, 2.4});
-  for (int level = 1; level <= kLevelCount; ++level) hub.Levels.push_back(load_sprite(art(fmt::format("Level/{}", level))));
+  for (int level = 1; level <= kLevelCount; ++level)
+    hub.Levels.push_back(load_sprite(art(fmt::format("Level/{}", level))));
 
   for (int i = 0; const HubFood& food : restaurant::kHubFoods) {
     const std::string icon = art(fmt::format("Hub/Icon/{}", food.scene));
@@ -51,7 +52,7 @@ void kitchen_hub(Object& scene) {
     shop.add<BoxCollider>(Rect{{-1.2, -1.4}, {1.2, 2.6}});
     shop.add<restaurant::GetName>();
     kit::on_tap(shop, call(hub, "OpenSelectionPanel")).targetScale = 1.04;
-    kit::float_gently(kit::sprite(shop, "Sign", icon, {0, 1.86}, 1).set_scale(0.86), 0.07, 1.2 + 0.15 * i++);
+    kit::float_gently(kit::sprite(shop, "Sign", icon, {0, 1.78}, 1).set_scale(0.86), 0.07, 1.2 + 0.15 * i++);
   }
 
   const auto add_button = [&](const char* name, const char* icon, Hue hue, Vec2 at, const char* handler) {

@@ -9,7 +9,8 @@ void pizza_kitchen(Object& scene) {
   auto& cook = kit::controller<restaurant::PizzaManager>(scene, "PizzaManager");
   cook.Pizza = looks("Grill", {"pizza-raw", "pizza-baked"});
   diner.core.HalfCookedFish = load_sprite(diner::art("Dish/Pizza/pizza"));
-  diner.core.OrderPLaceOne = looks("Order/Pizza", {"pizza", "pizzac", "pizzag", "pizzao", "pizzacg", "pizzago", "pizzacgo"});
+  diner.core.OrderPLaceOne =
+      looks("Order/Pizza", {"pizza", "pizzac", "pizzag", "pizzao", "pizzacg", "pizzago", "pizzacgo"});
   diner.core.OrderPLaceThree = looks("Order", {"Glass/Pizza", "Soup/Tomato"});
   furnish_soup_kitchen(diner, cook, "Pizza", "Tomato");
 }
