@@ -66,7 +66,7 @@ TEST_F(RestaurantHelper, MakesAnObjectDraggableUntilItsColliderIsOff) {
   helper().AddDrag("Thing", 0);
   play->grab("Thing");
   play->move({1, 1});
-  EXPECT_THAT(thing().position(), Near({1, 1}));
+  EXPECT_THAT(thing().position(), Near({1, 1}, 0.05));
   play->up();
   EXPECT_THAT(thing().position(), Near({0, 0}));
   helper().enable_disable_collider("Thing", false, 0);

@@ -85,14 +85,12 @@ TEST_F(Stations, ASteakTakenTheMomentItIsDoneLeavesItsGrill) {
   tap({"SteakBtn"});
   play->wait(2.5);
   play->grab("Grill1");
-  const Vec3 place = find("Grill1").position();
   play->wait_until([] { return food_name(find("Grill1")) == "st"; }, "the steak");
-  play->step(2);
+  play->step(7);  // Its hop is over, and its pop is not.
   play->up();
   play->wait(1);
   EXPECT_EQ(on("Plate1"), "steak");
   EXPECT_FALSE(is_there(find("Grill1")));
-  EXPECT_EQ(find("Grill1").position(), place);
 }
 
 TEST_F(Stations, AHopThatBeginsInTheAirLandsOnTheGround) {

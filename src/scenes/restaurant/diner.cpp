@@ -78,6 +78,19 @@ class Sizzle : public Component {
   bool cooking_ = false;
 };
 
+/// The drink rising in a glass that is still drawn as empty, in the three seconds that its stream runs.
+class RisingDrink : public Component {
+ public:
+  Handle<Object> glass;
+  Handle<Object> stream;
+
+  void on_frame() override {
+    const bool pouring = stream->particles().playing() && is_there(*glass) && food_name(*glass) != kFullGlass;
+    float& level = object().get<Image>().fill;
+    level = pouring ? std::min(level + game_clock().frame_time / 3, 1.F) : 0;
+  }
+};
+
 void add_sounds(Object& sounds) {
   constexpr std::pair<const char*, const char*> kSounds[] = {
       {"s_btn", "kit/click"},
@@ -243,6 +256,12 @@ void Diner::add_drink_machine() {
     guard(kGlasses, i, core.Drink[i]->set_scale(1).parent());
   }
   for (int i = 0; i < 3; ++i) {
+    Object& drink = kit::image(core.Drink[i]->parent(), "Rising", art("Liquid/" + look_));
+    drink.renderer().order = kWorktop;
+    drink.get<Image>().fill_direction = Image::Fill::Upwards;
+    auto& rising = drink.add<RisingDrink>();
+    rising.glass = core.Drink[i];
+    rising.stream = machine.child(i);
     kit::sprite(machine, fmt::format("drink{}", i + 1), art("Tap"), {kHolderStep * (i - 1), 0.26}, kWorktop + 2);
   }
 }

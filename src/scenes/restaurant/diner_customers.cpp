@@ -47,6 +47,7 @@ class Guest : public Component {
 void add_body(Object& customer, const std::string& folder) {
   // Walking lowers the body by 8 and its parts by 10, to one order, so two who pass each other never mingle.
   Object& body = kit::sprite(customer, "Body", art(folder + "/Body"), {}, kCustomers);
+  kit::breathe(body, 1.014, 1.3);
   Object& face = kit::sprite(body, "Face", art(folder + "/Face1"), {}, kCustomers + 2);
   kit::sprite(face, "Delight", art(folder + "/Delight"), {}, kCustomers + 2).hide();
   Object& hair = kit::sprite(body, "Hair", art(folder + "/Hair"), {}, kCustomers + 2);

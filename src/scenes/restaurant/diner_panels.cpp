@@ -19,8 +19,8 @@ Object& add_end_panel(Diner& diner, const char* name, const char* heading, const
   Object& card = kit::card(kit::dimmer(root, "Sheet").set_scale({1 / 1.1, 1 / 1.2}), "Card", heading, {5.2, 4.5});
   const int guest = scenes().visit() % 4 + 1;
   kit::image(card, "Picture", art(fmt::format("{}{}", picture, guest)), {0, 0.82});
-  kit::image(card, "Coin", "Kit/Coin", {-1, -0.52});
-  kit::label(card, earnings, "", {-0.6, -0.52}, 0.4).get<Label>().align = Align::Left;
+  kit::image(card, "Coin", "Kit/Coin", {-1, -0.42});
+  kit::label(card, earnings, "", {-0.6, -0.42}, 0.4).get<Label>().align = Align::Left;
   silent(kit::round_button(card, "Rate_Button", "Star", Hue::Gold, {-3.2, -1.7}, call(diner.coins, "rate")));
   silent(kit::round_button(card, "More_Button", "Games", Hue::Lilac, {3.2, -1.7}, call(diner.coins, "more")));
   return card;
@@ -28,7 +28,7 @@ Object& add_end_panel(Diner& diner, const char* name, const char* heading, const
 
 void add_end_button(Diner& diner, Object& card, const char* name, const char* icon, Hue hue, float x,
                     const char* handler) {
-  silent(kit::round_button(card, name, icon, hue, {x, -1.48}, call(diner.coins, handler))).set_scale(1.2);
+  silent(kit::round_button(card, name, icon, hue, {x, -1.54}, call(diner.coins, handler))).set_scale(1.2);
 }
 
 void add_price_popup(Object& lock, int price, Component& seller) {
@@ -66,7 +66,8 @@ void add_end_panels(Diner& diner) {
   add_end_button(diner, won, "Retry_Button", "Restart", Hue::Sky, 0, "retry");
   add_end_button(diner, won, "Next_Button", "Next", Hue::Mint, 1.3, "NextLevel");
 
-  Object& lost = add_end_panel(diner, "LevelFailed", "200 coins to win", "Lost", "CoinEarnedFailed");
+  Object& lost = add_end_panel(diner, "LevelFailed", "Try again!", "Lost", "CoinEarnedFailed");
+  kit::label(lost, "Goal", "Collect 200 coins before closing time", {0, -0.88}, 0.2);
   add_end_button(diner, lost, "Home_Button", "Home", Hue::Berry, -0.7, "Home");
   add_end_button(diner, lost, "Retry_Button", "Restart", Hue::Mint, 0.7, "retry");
 
