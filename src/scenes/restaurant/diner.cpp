@@ -313,23 +313,4 @@ void Diner::finish(const Action& home) {
   add_end_panels(*this);
 }
 
-void furnish_soup_kitchen(Diner& diner, SoupKitchen& cook, const char* main_dish, const char* soup) {
-  PlaceHolderManager& core = diner.core;
-  cook.steak = looks("Grill", {"steak-raw", "st"});
-  core.HalfCookedSteak = load_sprite(art("Dish/Steak/steak"));
-  core.Burger = every_look_in(fmt::format("Dish/{}", main_dish));
-  std::ranges::copy(every_look_in("Dish/Steak"), std::back_inserter(core.Burger));
-  core.OrderPLaceTwo = looks("Order/Steak", {"steak", "steakc", "steakg", "steako", "steakgo", "steakco"});
-
-  diner.add_drink_machine();
-  cook.soup =
-      diner.add_side_dish(fmt::format("Pot/{}", soup), "Bowl", fmt::format("Soup/{}", soup), call(cook, "ChipsReady"));
-  diner.add_supplies("Crate", {{"Chilli", call(cook, "ChilliBtn")},
-                               {"Spinig", call(cook, "SpinigBtn")},
-                               {"Onion", call(cook, "OnionBtn")},
-                               {main_dish, call(cook, "FishBtn")},
-                               {"Steak", call(cook, "SteakBtn")}});
-  diner.finish(call(cook, "home"));
-}
-
 }  // namespace pyxo::scenery::diner

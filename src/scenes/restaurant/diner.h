@@ -2,7 +2,7 @@
 
 #include "restaurant/coins.h"
 #include "restaurant/customers.h"
-#include "restaurant/fish_kitchen.h"
+#include "restaurant/kitchen_core.h"
 #include "scenes/kit/kit.h"
 
 // What the four kitchens are built from. Their camera shows x from -8.9 to 8.9 and y from -5 to 5: the customers
@@ -23,7 +23,7 @@ restaurant::Sprites every_look_in(std::string_view folder);
 
 /// A box of ingredients, or a bottle, in the row along the lower edge.
 struct Supply {
-  const char* name;
+  std::string_view name;
   Action action;
 };
 
@@ -32,7 +32,7 @@ struct Supply {
 class Diner {
  public:
   /// `look` names the sprites of the room and its equipment. A mirrored kitchen has its drinks on the right.
-  Diner(Object& scene, std::string_view scene_name, std::string look, bool mirrored);
+  Diner(Object& root, std::string_view scene_name, std::string look, bool mirrored);
 
   Object& scene;
   kit::Stage stage;
@@ -69,9 +69,6 @@ class Diner {
   bool mirrored_;
   std::vector<Lock> locks_;
 };
-
-/// Builds the rest of a fish or pizza kitchen around its controller.
-void furnish_soup_kitchen(Diner& diner, restaurant::SoupKitchen& cook, const char* main_dish, const char* soup);
 
 /// Makes an object a tap button that swells without touching its scale, which the kitchen's rules read and write.
 void make_tappable(Object& object, const Rect& face, const Action& action);
