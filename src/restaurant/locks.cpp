@@ -15,7 +15,7 @@ int price_of(const Object& lock) {
   throw Missing(fmt::format("the pop-up of \"{}\" is not named after a price", lock.name()));
 }
 
-/// The pizza kitchen lays all its plates out from the start, with the locks on top.
+/// The pizza kitchen's plates keep the size that its scene gives them.
 void lay_out_open_plates() {
   if (!is_one_of(scenes().current().name, {kBurgerScene, kDonutScene, kFishScene})) return;
   for (int i = kPlates.always_open; i < 6; ++i) {

@@ -8,7 +8,7 @@ namespace {
 
 using diner::art, diner::looks;
 
-/// `main_dish` names the dish's folder of sprites and its crate.
+/// `main_dish` names the dish's folder of sprites, the plain dish in it (in any letter case) and its crate.
 void furnish(diner::Diner& diner, restaurant::SoupKitchen& cook, const std::string& main_dish,
              const std::string& soup) {
   restaurant::PlaceHolderManager& core = diner.core;
