@@ -90,7 +90,7 @@ void Christmas_Dressup_Script::replay() {
 
 void Christmas_Dressup_Script::more() {
   button_sound_play();
-  open_link(Link::Publisher);
+  open_link(Link::SecondPublisher);
 }
 
 void Christmas_Dressup_Script::rate() {

@@ -99,7 +99,7 @@ void Compare_characer::Next() {
   clear_worn_names();
 }
 
-void Compare_characer::More() { open_link(Link::Publisher); }
+void Compare_characer::More() { open_link(Link::SecondPublisher); }
 
 void Compare_characer::unlock_item() { saved().set("w2", 1); }
 

@@ -249,7 +249,7 @@ TEST_F(Makeover, TheExitsLeadWhereTheySay) {
   for (const char* tab : {"Dress", "Hair", "Shoes", "Scarf", "Cap"}) pick(tab);
   play->tap("Rate");
   play->tap("More");
-  EXPECT_THAT(play->texts_of("link"), ElementsAre(address_of(Link::StorePage), address_of(Link::Publisher)));
+  EXPECT_THAT(play->texts_of("link"), ElementsAre(address_of(Link::StorePage), address_of(Link::SecondPublisher)));
   play->tap("Replay");
   play->until("Pyxo_Makeup_Hub");
 }

@@ -14,7 +14,7 @@ using Colours = std::map<std::string, std::string>;
 constexpr auto npos = std::string::npos;
 
 /// Part of every hash: raise it when a change to the baker changes its pictures.
-constexpr int kBakerVersion = 1;
+constexpr int kBakerVersion = 2;
 
 std::uint64_t hash_of(std::string_view text) {
   std::uint64_t hash = 0xcbf29ce484222325;

@@ -162,7 +162,7 @@ void Picture::save(const std::filesystem::path& file) const {
   for (const unsigned side : {width(), height()}) put(side >> 24U, side >> 16U, side >> 8U, side);
   put(4, 0);
 
-  // Three of the format's codes are enough: a run, a pixel seen lately, and a pixel in full.
+  // Each pixel takes the shortest code that fits: a run, one seen lately, a small step, or its values in full.
   std::array<std::uint32_t, 64> seen{};
   std::uint32_t previous = 0xff000000;
   unsigned run = 0;
@@ -180,7 +180,19 @@ void Picture::save(const std::filesystem::path& file) const {
     const std::uint8_t blue = pixel;
     const std::uint8_t alpha = pixel >> 24U;
     const int slot = (red * 3 + green * 5 + blue * 7 + alpha * 11) % 64;
-    std::exchange(seen[slot], pixel) == pixel ? put(slot) : put(0xff, red, green, blue, alpha);
+    const auto step = [&](unsigned shift) { return static_cast<std::int8_t>((pixel >> shift) - (previous >> shift)); };
+    const auto within = [](int value, int reach) { return value >= -reach && value < reach; };
+    if (std::exchange(seen[slot], pixel) == pixel) {
+      put(slot);
+    } else if (step(24) != 0) {
+      put(0xff, red, green, blue, alpha);
+    } else if (within(step(16), 2) && within(step(8), 2) && within(step(0), 2)) {
+      put(0x40 | (step(16) + 2) << 4 | (step(8) + 2) << 2 | (step(0) + 2));
+    } else if (within(step(8), 32) && within(step(16) - step(8), 8) && within(step(0) - step(8), 8)) {
+      put(0x80 | (step(8) + 32), (step(16) - step(8) + 8) << 4 | (step(0) - step(8) + 8));
+    } else {
+      put(0xfe, red, green, blue);
+    }
     previous = pixel;
   }
   end_run();
