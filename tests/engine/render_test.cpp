@@ -123,6 +123,17 @@ TEST_F(Drawn, IntoARenderTextureWithBlendFactorsAndFromThereOntoAMesh) {
   EXPECT_NE(colour_at(screenshot(), {0.5, 0.5}), kBlue);
 }
 
+TEST_F(Drawn, AsAMeshThatFadesFromVertexToVertex) {
+  enter([](Object&) {});
+  const Color ground = colour_at(screenshot(), {0, 0});
+  Mesh fading = Mesh::quad(Rect::around({}, {4, 4}));
+  fading.opacity = {1, 1, 0, 0};
+  auto& quad = world().scene().add_child("Quad").add<MeshRenderer>();
+  quad.mesh = std::make_shared<Mesh>(fading);
+  quad.color = kRed;
+  EXPECT_THAT(colour_at(screenshot(), {1, 0}), Near(glm::mix(ground, kRed, 0.75F), 0.02));
+}
+
 TEST_F(Drawn, ShrunkThroughMipmapsThatFollowTheirRenderTextureAndWithoutSquaringAlpha) {
   enter([](Object&) {});
   const auto stripe = std::make_shared<RenderTexture>(16, 16);

@@ -25,8 +25,8 @@ void MeshRenderer::draw(const Drawing& drawing) const {
   corners.reserve(mesh->triangles.size());
   for (const int index : mesh->triangles) {
     const Vec2 uv = mesh->uv[index];
-    corners.push_back(
-        {drawing.matrix * Vec4(mesh->vertices[index], 1), {uv.x, 1 - uv.y}, premultiplied(drawing.color)});
+    const Color color = premultiplied(drawing.color) * (mesh->opacity.empty() ? 1 : mesh->opacity[index]);
+    corners.push_back({drawing.matrix * Vec4(mesh->vertices[index], 1), {uv.x, 1 - uv.y}, color});
   }
   material ? drawing.list.use(*material) : drawing.list.use_plain();
   drawing.list.triangles(sprite ? sprite->texture_for(drawing.pixels_per_unit) : nullptr, corners);

@@ -13,7 +13,8 @@ namespace engine {
 struct Mesh {
   std::vector<Vec3> vertices;
   std::vector<Vec2> uv;
-  std::vector<int> triangles;  ///< Three indexes each; clockwise is the front.
+  std::vector<float> opacity{};  ///< Of each vertex; left empty, all are opaque.
+  std::vector<int> triangles;    ///< Three indexes each; clockwise is the front.
 
   /// A flat rectangle that shows the part `uv_area` of a texture.
   static Mesh quad(const Rect& area, const Rect& uv_area = {{0, 0}, {1, 1}});
