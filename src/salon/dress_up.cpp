@@ -76,6 +76,11 @@ void DressUp_Script::MainPanel_Btn() {
   if (const auto panel = open_pressed_tab(0.45, Ease::Linear)) run(AutoScroll(Main_Panelscroll.at(*panel), 1, 0, 0.8));
 }
 
+Routine DressUp_Script::AutoScroll(Handle<ScrollView> list, float from, float to, float duration) {
+  co_await seconds(0.5);
+  co_await glide_list(list, from, to, duration);
+}
+
 void DressUp_Script::choose(Category category) {
   const std::optional<std::string> item = take_pressed_item(flight_of(category).sound);
   if (!item || character_ == 0) return;

@@ -46,6 +46,8 @@ class DressUp_Script : public Studio, public ItemPlaces {
   Routine Start();
   void Character_Saving();
   void MainPanel_Btn();
+  /// Unlike the other scenes' it logs nothing.
+  static Routine AutoScroll(Handle<ScrollView> list, float from, float to, float duration);
   Routine FrameNextBtn();
   Routine BackLS_Btn();
 

@@ -5,7 +5,9 @@
 
 namespace pyxo {
 
-/// After half a second, glides a list from one normalised position to another, to show that it scrolls.
+/// Glides a list from one normalised position to another.
+Routine glide_list(Handle<ScrollView> list, float from, float to, float duration);
+/// Does so after half a second and a line in the log, to show that the list scrolls.
 Routine AutoScroll(Handle<ScrollView> srollRect, float startPosition, float endPosition, float duration);
 
 }  // namespace pyxo
