@@ -111,7 +111,7 @@ void furnish(Object& scene, const kit::Stage& stage, Studio& controller, const L
   add_sounds(stage.sounds);
 
   controller.Particle = magic(scene, layout.subject);
-  controller.DimScreen = kit::sprite(scene, "DimScreen", "Salon/LightsDown", {}, kDimOrder).set_active(false);
+  controller.DimScreen = kit::sprite(scene, "DimScreen", "Salon/PhotoStage", {}, kDimOrder).set_active(false);
   kit::twinkles(*controller.DimScreen, "Twinkles", {}, kit::kStageSize, kDimOrder + 1);
   Object& holder = photo_holder(scene, "Cartoon", {}, Vec2(layout.cartoon_scale));
   controller.CartoonFrame = kit::sprite(holder, "CartoonFrame", layout.cartoon, {}, kFrameOrder + 1)
