@@ -65,6 +65,30 @@ TEST_F(MakeUp, ADraggedToolRubsWithItsTipAndJumpsBack) {
   EXPECT_EQ(pieces_left(*script().LipsMasking), 60);
 }
 
+TEST_F(MakeUp, AHandShowsHowToRubOnlyWhileAToolWaitsForIt) {
+  const auto hints = [this] {
+    bool seen = false;
+    for (int frame = 0; frame < 150; ++frame, play->step()) seen = seen || (frame > 30 && try_find("Hand"));
+    return seen;
+  };
+  EXPECT_FALSE(hints());
+  pick("Lipstick", "Lipstick_1");
+  EXPECT_TRUE(hints());
+  EXPECT_EQ(script().Count, 0);
+  play->grab("LipstickHD");
+  EXPECT_FALSE(hints()) << "held";
+  play->up();
+  EXPECT_TRUE(hints());
+  play->tap("EyeShadow_Panel_Button");
+  EXPECT_FALSE(hints()) << "put away";
+  for (const char* item : {"EyeShadow_1", "EyeShadow_2"}) {
+    pick("EyeShadow", item);
+    EXPECT_TRUE(hints()) << item;
+    rub_eyelids();
+    EXPECT_FALSE(hints()) << item;
+  }
+}
+
 TEST_F(MakeUp, TheThresholdsEndTheRubbing) {
   pick("Lipstick", "Lipstick_1");
   pick("EyeShadow", "EyeShadow_1");

@@ -45,10 +45,11 @@ class SalonTest : public GameTest {
     play->wait(0.5);
   }
 
-  void rub_lips() { rub("LipstickHD", {{-0.28, -0.66}, {0.28, -0.44}}, 4); }
+  // As a player does it: along the middle of what she sees, and not into the corners.
+  void rub_lips() { rub("LipstickHD", {{-0.2, -0.55}, {0.2, -0.52}}, 2); }
   void rub_eyelids() {
-    rub("EyeShadowBrush", {{-0.84, 0.18}, {-0.22, 0.6}}, 6);
-    rub("EyeShadowBrush", {{0.22, 0.18}, {0.84, 0.6}}, 6);
+    rub("EyeShadowBrush", {{-0.76, 0.36}, {-0.3, 0.44}}, 2);
+    rub("EyeShadowBrush", {{0.3, 0.36}, {0.76, 0.44}}, 2);
   }
 
   /// The names of the sprites that an object and everything below it show.

@@ -1,40 +1,22 @@
 #include "salon/make_up.h"
 
-#include <numbers>
-
-#include "engine/render/mesh.h"
 #include "salon/close_up.h"
-#include "salon/masking.h"
 #include "scenes/salon/salon_scenes.h"
 #include "scenes/salon/studio.h"
+#include "scenes/salon/vanity.h"
 #include "scenes/salon/wardrobe.h"
 
 namespace pyxo::scenery {
 namespace {
 
 using salon::MakeUp_Script;
+using vanity::kFacePlace;
+using enum vanity::Order;
 namespace close_up = salon::close_up;
 
-const Vec2 kFacePlace{-0.85, -0.55};
-constexpr float kFaceScale = 1.2F;
 /// Where the eyebrows' and the blushes' sprites have their pivots, in the face's frame.
 const Vec2 kEyebrowAnchor{0.048, 0.636};
 const Vec2 kBlushAnchor{0, -0.16};
-
-/// From back to front. Each cover lies just above what it hides.
-enum Order {
-  kBody = 1,
-  kEyeShadow,
-  kLidCovers,
-  kEyes,
-  kLips = kEyes,
-  kLipCovers,
-  kPaint,
-  kSticker,
-  kHairShadow,
-  kHair
-};
-constexpr int kToolOrder = 20;
 
 Object& half_body(Object& scene, int character) {
   const auto own = [&](const char* name) { return fmt::format("Half_Char{0}/HalfChar{0}_{1}", character, name); };
@@ -56,81 +38,7 @@ Object& half_body(Object& scene, int character) {
   kit::sprite(body, "Earrings", own("Earrings"), {}, kHair + 1);
   kit::sprite(body, "Lips", "", {}, kLips).hide();
   kit::sprite(body, "EyeShadow", "", {}, kEyeShadow).hide();
-  return body.set_scale(kFaceScale).set_active(false);
-}
-
-/// A grid of cover pieces over a part of the face's frame.
-struct Patch {
-  Rect area;
-  int columns;
-  int rows;
-};
-
-/// A disc that shows the part of `skin` that lies under it.
-std::shared_ptr<Mesh> skin_disc(const Sprite& skin, Vec2 centre, Vec2 radii) {
-  constexpr int kCorners = 12;
-  auto mesh = std::make_shared<Mesh>();
-  for (int i = 0; i < kCorners; ++i) {
-    const double angle = -2 * std::numbers::pi * i / kCorners;
-    const Vec2 corner = radii * Vec2(std::cos(angle), std::sin(angle));
-    mesh->vertices.emplace_back(corner, 0);
-    mesh->uv.push_back((centre + corner - skin.bounds.min) / skin.bounds.size());
-    if (i >= 2) mesh->triangles.insert(mesh->triangles.end(), {0, i - 1, i});
-  }
-  return mesh;
-}
-
-/// The pieces are round and overlap, so that a stroke leaves a soft edge.
-Object& covers(Object& scene, std::string name, const char* tag, int order, const std::vector<Patch>& patches) {
-  const std::optional<int> character = salon::chosen_character();
-  const Sprite* skin = character ? load_sprite(fmt::format("Half_Char{0}/HalfChar{0}_Bare", *character)) : nullptr;
-  Object& parent = scene.add_child(std::move(name), kFacePlace).set_scale(kFaceScale).set_active(false);
-  for (const Patch& patch : patches) {
-    const Vec2 cell = patch.area.size() / Vec2(patch.columns, patch.rows);
-    for (int i = 0; i < patch.columns * patch.rows; ++i) {
-      const std::div_t place = std::div(i, patch.columns);
-      const Vec2 centre = patch.area.min + cell * (Vec2(place.rem, place.quot) + 0.5F);
-      Object& piece = parent.add_child(fmt::format("Piece{}", parent.child_count() + 1), centre);
-      piece.tag = tag;
-      piece.add<BoxCollider>(Rect::around({}, cell));
-      auto& look = piece.add_child("Skin").add<MeshRenderer>();
-      look.order = order;
-      look.sprite = skin;
-      if (skin) look.mesh = skin_disc(*skin, centre, cell * 0.76F);
-    }
-  }
-  return parent;
-}
-
-struct Tool {
-  const char* name;
-  const char* path;
-  Vec2 place;
-  float scale;
-  Vec2 tip;
-  Vec2 label;  ///< Where the handle repeats the colour in small.
-};
-
-Object& add_tool(Object& parent, const Tool& tool) {
-  Object& handle = kit::sprite(parent, tool.name, tool.path, tool.place, kToolOrder).set_scale(tool.scale);
-  kit::sprite(handle, "Colour", "", tool.tip, kToolOrder + 1);
-  kit::sprite(handle.add_child("Label", tool.label).set_scale(0.36), "Colour", "", {}, kToolOrder + 1);
-  salon::Masking_Script::fit_collider(handle);
-  handle.add<ContactSensor>();
-  return handle;
-}
-
-void add_rubbing(Object& scene, MakeUp_Script& script) {
-  script.LipsMasking =
-      covers(scene, "LipstickMasking", salon::kLipstickTag, kLipCovers, {{{{-0.33, -0.71}, {0.33, -0.39}}, 10, 6}});
-  script.ES_Masking = covers(scene, "EyeShadow_Masking", salon::kEyeShadowTag, kLidCovers,
-                             {{{{-0.93, 0.12}, {-0.15, 0.68}}, 8, 6}, {{{0.15, 0.12}, {0.93, 0.68}}, 8, 6}});
-  Object& tools = scene.add_child("Tools", {-1.06, -0.15});
-  script.HD_Lipstick = add_tool(
-      tools,
-      {salon::kLipstickTool, "Salon/Lipstick", MakeUp_Script::kLipstickSlide.hidden, 0.62, {0, 1.15}, {0, -0.62}});
-  script.EyeShadowBrush = add_tool(
-      tools, {salon::kBrushTool, "Salon/Brush", MakeUp_Script::kBrushSlide.hidden, 0.52, {-0.2, 2.62}, {-0.07, 0.88}});
+  return body.set_scale(vanity::kFaceScale).set_active(false);
 }
 
 void add_panels(MakeUp_Script& script) {
@@ -227,7 +135,7 @@ void make_up(Object& scene) {
   for (int character = 1; character <= salon::kCharacters; ++character) {
     script.half_body(character) = half_body(scene, character);
   }
-  add_rubbing(scene, script);
+  vanity::add_rubbing(scene, script);
   add_panels(script);
   add_photo(scene, script);
   add_perfume(scene, stage, script);
