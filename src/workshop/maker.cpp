@@ -5,60 +5,42 @@
 #include "shell/music.h"
 #include "shell/purse.h"
 #include "shell/routes.h"
+#include "workshop/tap_button.h"
 
 namespace pyxo::workshop {
 namespace {
 
 void send_event(const std::string& name, const char* value) { AnalyticsLog::LogEvent(name, name, value); }
 
-void send_other_bottles_away(std::span<const Colour> colours, std::string_view staying) {
-  for (const Colour& colour : colours) {
-    if (colour.name == staying) continue;
-    find(colour.bottle()).move_to({-6.16, -1.23}, 0.3).ease(Ease::Linear);
-    colour.indicator().put_away();
-    tweens().kill(colour.tween_id);
-  }
-}
-
 }  // namespace
 
-void Maker::open_workshop() const {
+Handlers Maker::handlers() {
+  return RemoveAdsOffer::handlers() + Handlers{HANDLER(next_btn), HANDLER(home_btn), HANDLER(MainMenu_fun)};
+}
+
+void Maker::on_start() {
   kCoins.show_on(*CoinBar);
-  send_event(fmt::format("{}_start", product_), "started");
+  send_event(fmt::format("{}_start", recipe.product), "started");
   background_music().play_if_silent();
+  run(opening());
 }
 
-void Maker::pay_reward() const {
-  for (const char* name : {"pp2", "pp1", "pp3"}) find(name).particles().play();
-  send_event(fmt::format("{}_end", product_), "completed");
-  kCoins.add(chance().whole(60, 100));
-  kCoins.show_on(*CoinBar);
+Routine Maker::opening() {
+  co_await seconds(0.5);
+  co_await bring_in("Bowl", recipe.bowl_in.to, recipe.bowl_in.ease);
+  co_await first_step();
 }
 
-Routine Maker::go_on_to(const char* next_product, const char* flag_key) {
-  Christmas_GameManager::Instance().making_name = next_product;
-  saved().set(flag_key, 1);
-  co_await seconds(0.15);
-  leave_by_route("market");
+DragRow Maker::row(const Ingredient& item, std::function<void()> on_drop,
+                   std::function<void(Object&, bool)> on_hold) const {
+  return {item.name, item.indicator, recipe.item_box, std::move(on_drop), std::move(on_hold)};
 }
 
-Routine Maker::go_home(const char* flag_key) {
-  co_await seconds(0.15);
-  saved().set(flag_key, 1);
-  leave_by_route("selection");
+DragRow Maker::bowl_row(std::function<void()> on_drop) const {
+  return {"Bowl", recipe.filling.bowl_indicator, recipe.filling.jar_box, std::move(on_drop)};
 }
 
-Routine Maker::MainMenu_fun() {
-  co_await seconds(0.2);
-  leave_by_route("selection");
-}
-
-void Maker::win_sound_play() { find(fmt::format("Win_Sound{}", chance().whole(1, 6))).sound().play(); }
-
-void Maker::win_cue() {
-  win_sound_play();
-  find("Complete_Particle").particles().play();
-}
+// Small steps.
 
 Routine Maker::entry() {
   co_await seconds(0.15);
@@ -75,13 +57,53 @@ Routine Maker::bring_in(const char* name, Vec2 to, Ease ease) {
   co_await slide(name, to, ease);
 }
 
-void Maker::offer(const char* name, Vec2 bob_to) { add_drag(find(name)).indicator().bob_to(bob_to); }
+Routine Maker::bounce_bowl(double wait_after) {
+  find("Bowl").scale_to(1.2, 0.1);
+  co_await seconds(0.2);
+  find("Bowl").scale_to(1, 0.2);
+  co_await seconds(wait_after);
+}
 
-void Maker::offer_spoon(Object& spoon) { add_drag(spoon).indicator().resume(); }
+void Maker::offer(const char* name, float bob) { add_drag(find(name)).indicator().bob_to(bob); }
 
-void Maker::tip(Object& item, Vec2 pose, float degrees) {
-  item.move_to(pose, 0.3);
-  item.rotate_to(degrees, 0.3);
+void Maker::switch_button(const char* name, bool on) { find(name).get<TapButton>().set_enabled(on); }
+
+void Maker::put_on(const Look& look) const {
+  find(look.object).renderer().load(fmt::format(fmt::runtime(look.path), color_name));
+}
+
+// Pouring.
+
+Routine Maker::present(const Ingredient& item) {
+  co_await bring_in(item.name, item.in.to, item.in.ease);
+  offer(item.name, item.bob);
+}
+
+void Maker::tip(Object& item, const Pose& pose, Routine sequence) {
+  item.move_to(pose.at, 0.3);
+  item.rotate_to(pose.degrees, 0.3);
+  run(std::move(sequence));
+}
+
+Routine Maker::pour_in(const Ingredient& item, std::span<const char* const> used_up) const {
+  const Pace& pace = recipe.pace;
+  co_await seconds(0.1);
+  co_await pulse(find(item.name), item.scale + 0.2F, item.scale);
+  for (const char* layer : item.layers) find(layer).scale_to(1, kPourSeconds).ease(pace.growth);
+  for (const char* piece : used_up) find(piece).scale_to(0, kPourSeconds);
+  co_await pour(find(item.stream), item.sound);
+  co_await set_upright(find(item.name), pace.before_turn, pace.after_turn, pace.turn);
+  co_await slide(item.name, item.out.to, item.out.ease);
+}
+
+Routine Maker::pour_and_present(const Ingredient& item, const Ingredient& next, std::span<const char* const> used_up) {
+  co_await pour_in(item, used_up);
+  co_await present(next);
+}
+
+Routine Maker::pour_and_stir(const Ingredient& item, const Stirring& stage, bool& counting) {
+  co_await pour_in(item);
+  co_await begin_stirring(stage, counting);
 }
 
 Routine Maker::pulse(Handle<Object> item, float swollen, float settled, double settle_seconds) {
@@ -105,76 +127,142 @@ Routine Maker::set_upright(Handle<Object> item, double before, double after, Eas
   co_await seconds(after);
 }
 
-std::vector<DragRow> Maker::bottle_rows(std::span<const Colour> colours, const Rect& drop_box,
-                                        const std::function<void(Object&)>& on_drop) {
-  const auto send_bar_away_first = [on_drop](Object& bottle) {
-    find("Bar").move_to({7.57, -0.61}, 0.3);
-    on_drop(bottle);
-  };
-  std::vector<DragRow> rows;
-  for (const Colour& colour : colours) {
-    rows.push_back({colour.bottle(), colour.indicator(), drop_box, send_bar_away_first, MakerDrag::uncork});
-  }
-  return rows;
+// Stirring.
+
+Routine Maker::begin_stirring(const Stirring& stage, bool& counting) {
+  co_await slide(stage.spoon.object.c_str(), stage.spoon_in.to, stage.spoon_in.ease);
+  co_await bring_in(stage.bar, stage.bar_in, Ease::Linear);
+  for (const Look& look : stage.looks) put_on(look);
+  add_drag(find(stage.spoon.object));
+  if (stage.shows_indicator) stage.spoon.indicator.resume();
+  counting = true;
 }
 
-Routine Maker::choose_colour(std::span<const Colour> colours, const char* name) {
-  if (colour_settled_) co_return;
-  const int choice = ++colour_choice_;
-  Handle<Object> bottle = find(Colour{name, ""}.bottle());
-  send_other_bottles_away(colours, name);
-  co_await seconds(0.3);
-
-  if (choice != colour_choice_) co_return;
-  bottle->move_to({-3.31, -1.23}, 0.3).ease(Ease::Linear);
-  run(entry());
-  co_await seconds(0.3);
-
-  if (choice != colour_choice_) co_return;
-  if (MakerDrag& drag = add_drag(*bottle); !drag.held()) drag.indicator().bob_to({0, 0.47});
-  color_name = name;
+void Maker::on_frame() {
+  if (!spoon_helper) return;
+  const Reached reached = stir(recipe.stirring, *obj, a);
+  if (reached == Reached::FirstMilestone) run(mixture_anim());
+  if (reached != Reached::LastMilestone) return;
+  spoon_helper = false;
+  mix_helper = true;
+  run(spoon_wait());
 }
 
-void Maker::settle_colour(std::span<const Colour> colours, const Object& bottle) {
-  colour_settled_ = true;
-  ++colour_choice_;
-  for (const Colour& colour : colours) {
-    if (colour.bottle() == bottle.name()) color_name = colour.name;
-    MakerDrag::remove_from(find(colour.bottle()));
-  }
-  send_other_bottles_away(colours, color_name);
-}
-
-Routine Maker::pour_colour(Handle<Object> bottle, const char* layer, float full, bool drains) {
-  tip(*bottle, {-1.55, 0.81}, -110);
-  co_await seconds(0.1);
-  co_await pulse(bottle);
-  find(layer).scale_to(full, kPourSeconds);
-  if (drains) bottle->child(2).scale_y_to(0, kPourSeconds);
-  co_await pour(bottle->child(3), "Bottle_Sound");
-  co_await set_upright(bottle, 0.3, 0.2);
-  bottle->move_to({-6.18, -1.23}, 0.3).ease(Ease::Linear);
-  co_await seconds(0.5);
-}
-
-bool Maker::stir(const Object& spoon, int& strokes, std::span<const Milestone> milestones, const char* mask) {
+Maker::Reached Maker::stir(const Stirring& stage, Object& spoon, int& strokes) {
   const Vec3 place = spoon.world_position();
-  if (std::abs(place.x - lastPos.x) <= threshold) return false;
+  if (std::abs(place.x - lastPos.x) <= threshold) return Reached::Neither;
   lastPos = place;
-  const auto milestone = std::ranges::find(milestones, ++strokes, &Milestone::strokes);
-  if (milestone == milestones.end()) return false;
+  const auto milestone = std::ranges::find(stage.milestones, ++strokes, &Milestone::strokes);
+  if (milestone == stage.milestones.end()) return Reached::Neither;
 
   for (const Milestone::Fade& fade : milestone->fades) {
     for (const char* layer : fade.layers) find(layer).fade_to(fade.alpha, 0.3);
   }
-  find(mask).move_x_to(milestone->mask_x, 0.2);
-  return true;
-}
+  if (milestone->look) put_on(*milestone->look);
+  find(stage.mask).move_x_to(milestone->mask_x, 0.2);
+  if (milestone == stage.milestones.begin()) return Reached::FirstMilestone;
+  if (strokes != stage.milestones.back().strokes) return Reached::Neither;
 
-void Maker::end_stirring(Object& spoon, const char* sound) {
   MakerDrag::remove_from(spoon);
   win_cue();
-  find(sound).sound().stop();
+  find(stage.spoon.sound).sound().stop();
+  if (stage.hides_indicator) stage.spoon.indicator.pause();
+  return Reached::LastMilestone;
+}
+
+Routine Maker::mirror_until(const bool& mixed, const char* layer, const char* along) {
+  do {
+    co_await seconds(0.2);
+    find(layer).renderer().flip_x = true;
+    if (along) find(along).renderer().flip_x = true;
+    co_await seconds(0.2);
+    find(layer).renderer().flip_x = false;
+  } while (!mixed);
+}
+
+Routine Maker::clear_away(const Stirring& stage) {
+  co_await seconds(0.3);
+  co_await slide(stage.spoon.object.c_str(), {0.33, 4.67}, Ease::Linear);
+  co_await slide(stage.bar, stage.bar_out, Ease::Linear);
+}
+
+// The finish.
+
+Routine Maker::spoon_wait() {
+  co_await clear_away(recipe.stirring);
+  co_await bring_jar();
+  switch_button("Jar_Cap", true);
+}
+
+Routine Maker::bring_jar() {
+  co_await slide("Bowl", recipe.filling.bowl_aside, Ease::InOutBack);
+  co_await bring_in(recipe.filling.jar, recipe.filling.jar_in);
+}
+
+Routine Maker::lift_lid() {
+  co_await seconds(0.2);
+  switch_button("Jar_Cap", false);
+  find("Bowl_Ind").set_position({0, 0});
+  co_await seconds(0.2);
+  find("Jar_Cap").rotate_to({200, 0, 0}, 0.3);
+  co_await seconds(0.3);
+}
+
+void Maker::tip_bowl(Routine sequence) {
+  if (recipe.filling.contents) {
+    put_on(*recipe.filling.contents);
+    find("Bowl_Particle").particles().sprite = try_load_sprite(color_name + "_Material");
+  }
+  tip(find("Bowl"), recipe.filling.pose, std::move(sequence));
+}
+
+Routine Maker::empty_bowl(double wait_after) const {
+  const Filling& filling = recipe.filling;
+  co_await pulse(find("Bowl"), 1.1, kTippedBowlScale, 0.2);
+  co_await seconds(0.2);
+  find(filling.mixture).scale_to(0, kPourSeconds);
+  if (filling.contents) find(filling.contents->object).scale_to(filling.full, kPourSeconds);
+  co_await pour(find("Bowl_Particle"), "Bowl_Sound");
+  co_await set_upright(find("Bowl"), 0.2, 0.2);
+  find("Bowl").move_to({7.6, 0.55}, 0.3);
+  co_await seconds(wait_after);
+}
+
+Routine Maker::show_product() const {
+  find(recipe.filling.jar).move_to(recipe.filling.on_show, 0.3).ease(Ease::InOutBack);
+  co_await seconds(0.5);
+}
+
+void Maker::reveal_buttons() {
+  for (const char* name : {"Next_Button", "Home_Button"}) {
+    find(name).show();
+    switch_button(name, true);
+  }
+}
+
+void Maker::pay_reward() const {
+  throw_confetti();
+  send_event(fmt::format("{}_end", recipe.product), "completed");
+  kCoins.add(chance().whole(60, 100));
+  kCoins.show_on(*CoinBar);
+}
+
+Routine Maker::go_on_to(const char* next_product, const char* flag_key) {
+  Christmas_GameManager::Instance().making_name = next_product;
+  saved().set(flag_key, 1);
+  co_await seconds(0.15);
+  leave_by_route("market");
+}
+
+Routine Maker::go_home(const char* flag_key) {
+  co_await seconds(0.15);
+  saved().set(flag_key, 1);
+  leave_by_route("selection");
+}
+
+Routine Maker::MainMenu_fun() {
+  co_await seconds(0.2);
+  leave_by_route("selection");
 }
 
 }  // namespace pyxo::workshop

@@ -9,9 +9,13 @@ void Indicator::set_shown(bool shown) const {
   for (int i = 0; i < children; ++i) hint.child(i).set_shown(shown);
 }
 
-void Indicator::put_away(Vec2 at) const {
+void Indicator::pause() const {
   tweens().pause(tween_id);
   set_shown(false);
+}
+
+void Indicator::put_away(Vec2 at) const {
+  pause();
   find(name).set_position(at);
 }
 
@@ -20,11 +24,11 @@ void Indicator::resume() const {
   set_shown(true);
 }
 
-void Indicator::bob_to(Vec2 to) const {
+void Indicator::bob_to(float y) const {
   // Choosing the same colour twice must not leave two loops pulling at one hint.
   tweens().kill(tween_id);
   set_shown(true);
-  find(name).set_position({0, 0}).move_to(to, 0.3).yoyo().id(tween_id);
+  find(name).set_position({0, 0}).move_y_to(y, 0.3).yoyo().id(tween_id);
 }
 
 template <class Row>
@@ -37,6 +41,11 @@ Indicator MakerDrag::indicator() const {
   if (spoon_) return spoon_->indicator;
   if (const auto row = own_row(table().items)) return row->indicator;
   throw Missing(fmt::format("the drag table has no row for \"{}\"", object().name()));
+}
+
+std::optional<Rect> MakerDrag::drop_box() const {
+  const auto row = own_row(table().items);
+  return row ? std::optional(row->drop_box) : std::nullopt;
 }
 
 void MakerDrag::remove_from(Object& object) {
@@ -79,7 +88,7 @@ void MakerDrag::released() {
   if (!row) return;
   if (row->drop_box.contains(object().world_position())) {
     remove_from(object());
-    row->on_drop(object());
+    row->on_drop();
     return;
   }
   snap_back();

@@ -13,11 +13,12 @@ struct Indicator {
   int children = 0;  ///< How many of its first children show and hide with it.
 
   void set_shown(bool shown) const;
-  /// Pauses and hides it, and puts it at a local position.
+  /// Pauses and hides it; `put_away` also puts it at a local position.
+  void pause() const;
   void put_away(Vec2 at = {}) const;
   void resume() const;
   /// Shows it and starts its endless bobbing.
-  void bob_to(Vec2 to) const;
+  void bob_to(float y) const;
 };
 
 /// What a maker's drag does for one object.
@@ -26,8 +27,7 @@ struct DragRow {
   Indicator indicator;
   /// Where in the world the object has to be let go.
   Rect drop_box{};
-  /// Is given the dropped object.
-  std::function<void(Object&)> on_drop{};
+  std::function<void()> on_drop{};
   /// Is told of the grab (true) and of a snap back (false), to take a cork out and put it back, say.
   std::function<void(Object&, bool)> on_hold{};
 };
@@ -36,8 +36,9 @@ struct DragRow {
 struct SpoonRow {
   std::string object;
   Indicator indicator;
-  Vec2 indicator_rest;
   Rect clamp;
+  /// The local position to which a grab puts the indicator back.
+  Vec2 indicator_rest{1.04, -0.82};
   std::string sound = "Spoon_Sound";
   bool snaps_back = false;
   /// Otherwise the indicator stands still once the spoon has been held.
@@ -55,6 +56,8 @@ class MakerDrag : public PointerDrag {
  public:
   /// The indicator of the object that this drag is on.
   Indicator indicator() const;
+  /// Where the object has to be let go; a spoon has no such place.
+  std::optional<Rect> drop_box() const;
   /// Ends the dragging of an object.
   static void remove_from(Object& object);
   /// The `on_hold` of a bottle whose second child is its cork.

@@ -26,3 +26,13 @@ mix oven "_hum _timer"
 synth _knock synth 0.14 sine 210/110 fade h 0.002 0.14 0.13
 peak=-20 synth _latch synth 0.04 whitenoise bandpass 2800 2q fade h 0.001 0.04 0.035
 peak=-11 mix door "_knock _latch"
+
+peak=-19 synth sift synth 2.5 whitenoise bandpass 5200 0.9q tremolo 6 75
+
+peak=-13 synth plops synth 0.14 sine 420/170 fade h 0.004 0.14 0.12 pad 0.06 0.1125 repeat 7 tremolo 1.2 40
+
+synth _clink synth 0.09 sine 3100 synth 0.09 sine mix 4650 fade h 0.001 0.09 0.085 pad 0 0.035 repeat 19 tremolo 2.8 70
+synth _clank synth 0.11 sine 2350 synth 0.11 sine mix 3900 fade h 0.001 0.11 0.1 pad 0.04 0.0423 repeat 12 tremolo 2 60
+peak=-17 mix clinks "_clink _clank"
+
+peak=-15 tune twinkle 9 200 2.8 "c'' g' e' a' g' e' d' g' e' c' d' a g' e' c' g a' e' d' c' g' d' c' a e' c' g e c'4"

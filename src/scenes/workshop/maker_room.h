@@ -1,79 +1,67 @@
 #pragma once
 
-#include "scenes/kit/kit.h"
-#include "workshop/maker.h"
+#include "scenes/workshop/pouring.h"
+#include "workshop/colour_maker.h"
 
-namespace pyxo::scenery {
+namespace pyxo::scenery::making {
 
-/// Sorting orders in a making scene, from back to front.
-namespace maker_order {
-inline constexpr int kAppliance = 1;
-inline constexpr int kBowl = 3;
-inline constexpr int kLayers = 4;
-inline constexpr int kSpoon = 9;
-inline constexpr int kBowlFront = 10;
-inline constexpr int kStream = 12;
-inline constexpr int kItem = 20;
-inline constexpr int kBars = 30;
-inline constexpr int kHint = 40;
-}  // namespace maker_order
-
-/// What falls out of an ingredient.
-struct Flow {
-  enum class Kind { Liquid, Grains };
-
-  std::string name;
-  Kind kind;
-  std::string_view particle;
-  Vec2 mouth;       ///< In the item's own space.
-  float direction;  ///< Degrees in the world, while the item is tipped.
-  float speed = 1.2;
-  float floor = -0.95;  ///< The world y at which it lands.
+/// How an ingredient looks and sounds. Its sprites are "Ingredient/<art>" and the like (assets/sprites/workshop/).
+struct Stuff {
+  const char* art;
+  Flow flow;
+  Vec2 lip;
+  const char* clip;
+  /// Glass, through which its contents show.
+  bool clear = true;
 };
 
-struct Ingredient {
-  const char* name;
-  std::string_view sprite;
-  Vec2 rest;  ///< Where the maker brings it. It waits off the stage on that side.
-};
+inline const Stuff kWaxJar{"Wax", Flow::Grains, {-0.24, 0.66}, "workshop/beads"};
+inline const Stuff kCoconutBottle{"CoconutOil", Flow::Liquid, {-0.13, 0.76}, "workshop/pour_cream"};
+inline const Stuff kOilBottle{"Oil", Flow::Liquid, {-0.05, 1.16}, "workshop/pour_thin"};
 
-/// Builds the parts that the five making scenes share, and binds them to the maker.
+/// Builds the parts that the five making scenes share, from the maker's recipe, and binds them to the maker.
 class MakerRoom {
  public:
-  MakerRoom(Object& scene, workshop::Maker& maker, std::string_view backdrop);
+  /// Adds the room, the controls, the bowl and the first stirring. Their sprites are in the folder `look`.
+  MakerRoom(Object& scene, workshop::Maker& maker, std::string look);
 
-  /// "Bowl" and its indicator, waiting below the stage. `rest_y` is where the maker will stand it.
-  Object& bowl(std::string_view look, float rest_y);
   /// Something in the bowl; later layers lie on earlier ones. One starts at scale 0, the other transparent.
-  Object& growing_layer(const char* name, std::string_view sprite, Vec2 at = {}) const;
-  Object& fading_layer(const char* name, std::string_view sprite) const;
+  void growing_layer(const char* name, std::string_view sprite, Vec2 at = {}) const;
+  void fading_layer(const char* name, std::string_view sprite = {}) const;
 
-  /// An item with its shadow and its indicator, which is named after it with "_Ind" unless a name is given.
-  Object& ingredient(const Ingredient& item, const char* indicator_name = nullptr) const;
-  static Object& flow(Object& item, const Flow& flow);
+  /// An item with its contents, stream, sound, shadow and indicator, waiting off the stage. It pours onto the part of
+  /// the bowl at `aim_x`. With a `lid`, that is the name of its second child.
+  Object& ingredient(const workshop::Ingredient& item, const Stuff& stuff, float aim_x,
+                     const char* lid = nullptr) const;
   /// "Bar" with a button for each colour, and the colours' bottles.
-  void colour_choice(std::initializer_list<const char*> colours) const;
-  /// A spoon, above the stage.
-  Object& spoon(const char* name) const;
-  /// "Spoon_Ind" with its paused loop. `rest` is the local position to which a grab puts it back.
-  void spoon_indicator(const char* tween_id, Vec2 rest) const;
-  void progress_bar(const char* name, const char* mask) const;
-  /// A hand that taps at a `TapButton` while that is switched on, where the maker shows no hint of its own.
-  static void tap_hint(Object& button, Object& parent, Vec2 at);
+  void colour_choice(const workshop::Palette& palette) const;
+  /// A stage's spoon, sound and progress bar. Returns the spoon.
+  Object& stirring(const workshop::Stirring& stage, std::string_view spoon_sprite) const;
 
-  /// "Next_Button" off the stage, with "Home_Button" below it.
-  void finish_buttons() const;
-  void sound(const char* name, const char* clip) const { kit::looping_sound(stage_.sounds, name, clip); }
+  /// The product's container, off the stage, and the bowl's stream, which falls onto `mouth` in its space.
+  Object& container(std::string_view sprite, Vec2 mouth, std::string_view particle = {}) const;
+  /// A cap that the maker will switch on, with its hint, which is placed in the space of `jar`.
+  void cap_button(Object& cap, const char* handler, Object& jar, Vec2 hint_at) const;
+
+  /// "Next_Button" and "Home_Button": off the stage for a maker that moves them in, or in place and hidden.
+  void buttons_off_stage() const;
+  void buttons_hidden() const;
+  void sound(const std::string& name, const char* clip) const { kit::looping_sound(stage_.sounds, name, clip); }
 
  private:
-  /// A hidden arrow over an object, with as many sparkles as children.
-  static void indicator(Object& over, std::string name, Vec2 at, int children = 0);
-  Object& colour_bottle(std::string_view colour) const;
+  void add_bowl();
+  void add_hints() const;
+  void add_colour_bottle(const workshop::Colour& colour) const;
+  Object& add_buttons(Vec2 at) const;
+  /// The middle of what lies in the bowl, in the world, while the bowl stands in its place.
+  Vec2 surface() const;
 
   Object& scene_;
   workshop::Maker& maker_;
+  std::string look_;
   kit::Stage stage_;
+  Object* bowl_ = nullptr;
   Object* layers_ = nullptr;
 };
 
-}  // namespace pyxo::scenery
+}  // namespace pyxo::scenery::making
