@@ -12,7 +12,7 @@ class GetName1 : public Component {
   static Handle<Object>& clickedCardName();
 
   void on_pointer_down() override;
-  /// A second finger is not the pointer, but presses the item's button all the same. Add this component before that.
+  /// A second finger is not the pointer, but presses the item's button all the same.
   void on_frame() override;
 };
 

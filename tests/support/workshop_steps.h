@@ -14,6 +14,7 @@ struct Step {
   std::string object;
   /// The seconds from the end of the step before until this one is offered.
   double after;
+  /// One fewer than the maker counts where the spoon arrives far enough aside to make the first by itself.
   int strokes = 0;
 };
 
@@ -39,7 +40,7 @@ inline std::vector<Step> steps_of(std::string_view scene, const std::string& col
   if (scene == "MascaraMaker") {
     return {{Pour, "Coconut_Oil", 1.6},     {Pour, "Butter", 3.7},     {Pour, "Wax", 3.7},
             {Pour, "Plate", 3.7},           {Pour, "Water_Jug", 3.7},  {Stir, "Spoon", 4, 130},
-            {Pour, "Charcoal_Bottle", 1.2}, {Pour, "Water_Jug2", 3.7}, {Stir, "Spoon2", 4, 110},
+            {Pour, "Charcoal_Bottle", 1.2}, {Pour, "Water_Jug2", 3.7}, {Stir, "Spoon2", 4, 109},
             {CarryRight, "Bowl", 1.5}};
   }
   return {{Tap, swatch, 1.35},
@@ -49,7 +50,7 @@ inline std::vector<Step> steps_of(std::string_view scene, const std::string& col
           {Pour, "Cucumber_Bottle", 3.7},
           {Pour, "Glitter_Bottle", 3.7},
           {Pour, "Steel_Bottle", 3.7},
-          {Stir, "Spoon", 4, 150},
+          {Stir, "Spoon", 4, 149},
           {Tap, "Jar_Cap", 1.5},
           {CarryRight, "Bowl", 0.6}};
 }

@@ -63,6 +63,8 @@ const Product kProducts[] = {
      {"newgame1", "newgame2"}},
 };
 
+void PrintTo(const Product& product, std::ostream* out) { *out << product.scene; }
+
 /// The arrows and hands on the stage.
 int hints_in_view() {
   return std::ranges::count_if(playtest::active_objects(), [](const Object* object) {

@@ -136,6 +136,7 @@ TEST_F(Market, QuickTapsAndSeveralFingersCountEachItemOnce) {
     play->up();
   }
   input().feed({Down, on_screen("Bowl"), 1});
+  play->step();
   input().feed({Down, on_screen("Compact"), 2});
   play->wait(1);
   EXPECT_EQ(counted(), 4);
