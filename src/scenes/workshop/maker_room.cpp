@@ -99,8 +99,11 @@ void MakerRoom::add_hints() const {
     return std::nullopt;
   };
   Object& target = pointer(scene_, "Drop_Ind", {}, [=] { return destination().has_value(); });
-  every_frame(target, [=, y = surface().y + 0.35F](Object& self) {
-    if (const std::optional<Rect> box = destination()) self.set_position({box->centre().x > 1 ? 2.9F : 0.F, y});
+  every_frame(target, [=, &recipe = maker_.recipe, over_bowl = surface() + Vec2(0, 0.35)](Object& self) {
+    const std::optional<Rect> box = destination();
+    if (!box) return;
+    const float x = box == recipe.filling.jar_box ? recipe.filling.jar_in.x : box->centre().x;
+    self.set_position(box == recipe.item_box ? over_bowl : Vec2(x, -0.42));
   });
 
   // The spoon's indicator travels with the spoon, and so shows from the moment that comes in.

@@ -34,9 +34,9 @@ const Aisle kAisles[] = {
      {{{"Butter", "Avocado", "Roses", "Charcoal", "Wax", "Lemon"},
        {"Milk", "Jug", "Vitamins", "Strawberries", "Honey", "CoconutOil"}}}},
     {Market::kNailPolish,
-     {"PurpleDye", "Water", "Base", "Cucumber", "Glitter", "Steel", "PolishBottle", "Bowl"},
+     {"PurpleDye", "Water", "Base", "Cucumber", "Glitter", "Steel", "PolishBottle", "DaisyBowl"},
      {{{"Glitter", "Lemon", "Water", "PolishBottle", "Soap", "Cucumber"},
-       {"Base", "Steel", "Roses", "PurpleDye", "Bowl", "Strawberries"}}}},
+       {"Base", "Steel", "Roses", "PurpleDye", "DaisyBowl", "Strawberries"}}}},
 };
 
 /// The origin of every rack: from here, the spots that the controller draws lie in the cart's basket.

@@ -18,10 +18,15 @@ void add_bottle(const MakerRoom& room) {
   every_frame(level, [&polish](Object& self) { self.set_scale({1 / std::max(polish.scale().x, 0.05F), 1}); });
   kit::sprite(jar, "Glass", "NailMaker/BottleFront", {}, kAppliance + 2);
 
-  // On its way aside the cap turns over, to stand with its brush in the air.
-  Object& cap = kit::sprite(jar, "Jar_Cap", "NailMaker/Cap", Polish::kCapOn, kAppliance + 3);
+  // On its way aside the cap leaps clear of the neck and turns over, to stand with its brush in the air.
+  Object& flight = jar.add_child("Flight");
+  Object& cap = kit::sprite(flight, "Jar_Cap", "NailMaker/Cap", Polish::kCapOn, kAppliance + 3);
   kit::sprite(cap, "Brush", "NailMaker/Brush", {}, kAppliance);
-  every_frame(cap, [](Object& self) { self.set_rotation(-180 * self.position().x / Polish::kCapOff.x); });
+  every_frame(flight, [&cap](Object& self) {
+    const float way = cap.position().x / Polish::kCapOff.x;
+    self.set_position({0, 6 * way * (1 - way)});
+    cap.set_rotation(-180 * way * way);
+  });
   kit::cast_shadow(cap, {-0.68, -2.23, 0.8}, -1);
   room.cap_button(cap, "jar_cap_btn", jar, {0.2, 1.1});
 }

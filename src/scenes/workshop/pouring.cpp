@@ -16,7 +16,7 @@ Emission emission_of(Flow flow) {
   switch (flow) {
     case Flow::Liquid: return {.rate = 260, .speed = {0.99, 1}, .size = {0.95, 1.05}, .growth = 0.3};
     case Flow::Dust:
-      return {.rate = 220,
+      return {.rate = 160,
               .spread = Vec2(0.2),
               .direction = {-14, 14},
               .speed = {0.4, 1.5},
@@ -124,9 +124,9 @@ void dip(Object& spoon, Vec2 surface, float rest_y) {
     self.renderer().color.a = std::clamp(depth * 8, 0.F, 1.F);
   });
 
-  // Many strokes pass between two milestones, so each throws up a few stars.
+  // Many strokes pass between two milestones, so each throws up a star.
   Object& stars = kit::particles(ripple, "Stars", "Kit/Sparkle", {},
-                                 {.burst = 2,
+                                 {.burst = 1,
                                   .spread = {0.5, 0.1},
                                   .life = {0.4, 0.7},
                                   .direction = {50, 130},

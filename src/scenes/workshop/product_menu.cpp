@@ -23,7 +23,7 @@ Object& add_tile(Menu& menu, const char* name, const char* caption, const char* 
 
 /// Dims a tile and gives it an overlay, which leaves presses to the tile. It goes with a burst of stars.
 Object& lock(Object& tile) {
-  tile.renderer().color = rgb(0xe3d9ee);
+  tile.renderer().color = rgb(0xe2dff2);
   Object& overlay = tile.add_child("Lock");
   kit::image(overlay, "Padlock", "Kit/Padlock", {0.86, 1.3});
   Object& stars = kit::sparkles(tile, "Stars", {});
