@@ -52,6 +52,7 @@ class Mascara_Making_Script : public Maker {
   Routine spoon_wait() override;
   Routine charcoal_wait() { return pour_and_present(kCharcoal, kMoreWater); }
   Routine water_wait2() { return pour_and_stir(kMoreWater, kSecondStirring, spoon_helper2); }
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): the second stirring has a loop of its own.
   Routine mixture_anim2() { return mirror_until(mix_helper2, "Mixture2"); }
   Routine spoon_wait2();
   Routine bowl_wait();
