@@ -65,6 +65,60 @@ TEST_F(Save, WhereNothingCanBeWrittenItSaysSoOnceAndPlaysOnFromMemory) {
   EXPECT_EQ(journal.take().size(), 1);
 }
 
+TEST_F(Save, ASaveInAReadOnlyFolderIsStillRead) {
+  Saved(file).set("Coins", 77);
+  fs::permissions(file, fs::perms(0444));
+  fs::permissions(folder.path(), fs::perms(0555));
+  // Permissions do not hold for root.
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+  const int coins = Saved(file).get_int("Coins");
+  ASSERT_EQ(seteuid(user), 0);
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_EQ(coins, 77);
+  EXPECT_EQ(journal.take().size(), 1);
+}
+
+TEST_F(Save, ADamagedLogIsKeptAndReportedButAWriteCutShortIsNot) {
+  Saved running(file);
+  for (int coins = 1; coins <= 5; ++coins) {
+    running.set("Coins", coins);
+    running.commit();
+  }
+  const std::string database = read_file(file).value();
+  const std::string log = read_file(file.string() + "-wal").value();
+  const auto spoilt_at = [&](std::size_t at) { return std::string(log).replace(at, 4, "oops"); };
+  struct Crash {
+    std::string database, log;
+    int coins;
+    bool damaged;
+  };
+  const Crash crashes[] = {{database, log, 5, false},
+                           {database, log.substr(0, log.size() - 100), 4, false},
+                           {database, spoilt_at(log.size() - 100), 4, false},
+                           {database, spoilt_at(log.size() - 5000), 4, true},
+                           {database, spoilt_at(12), 0, true},
+                           {"", log, 0, true}};
+  for (int n = 0; const Crash& crash : crashes) {
+    const std::string copy = folder.path() / fmt::format("crash {}", ++n);
+    std::ofstream(copy, std::ios::binary) << crash.database;
+    std::ofstream(copy + "-wal", std::ios::binary) << crash.log;
+    EXPECT_EQ(Saved(copy).get_int("Coins"), crash.coins) << n;
+    EXPECT_EQ(read_file(copy + "-wal.damaged-1") == crash.log, crash.damaged) << n;
+    EXPECT_EQ(journal.take().size(), crash.damaged ? 1 : 0) << n;
+  }
+}
+
+TEST_F(Save, TwoGamesOnOneSaveDoNotUndoEachOthersEarnings) {
+  Saved first(file);
+  Saved second(file);
+  for (Saved* earner : {&first, &second, &second, &first}) {
+    earner->set("Coins", earner->get_int("Coins") + 10);
+    for (Saved* game : {&first, &second, &first}) game->commit();
+  }
+  EXPECT_EQ(Saved(file).get_int("Coins"), 40);
+}
+
 TEST_F(Save, AProcessKilledWhileSavingLeavesEveryPurchaseWholeOrAbsent) {
   Random random(1);
   for (int round = 0; round < 20; ++round) {

@@ -6,7 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/store/write_ahead_log.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,33 @@ std::string text_of(sqlite3_stmt* row, int column) {
 /// A plain error here means a database whose table is not ours.
 bool means_damage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
+/// Zero for a file that is not there.
+std::uintmax_t size_of(const fs::path& file) {
+  std::error_code failure;
+  const std::uintmax_t size = fs::file_size(file, failure);
+  return failure ? 0 : size;
+}
+
+std::string log_of(const fs::path& file) { return file.string() + "-wal"; }
+
+std::string spare_name_for(const fs::path& file) {
+  std::error_code ignored;
+  for (int n = 1;; ++n) {
+    std::string spare = fmt::format("{}.damaged-{}", file.string(), n);
+    if (!fs::exists(spare, ignored)) return spare;
+  }
+}
+
+/// SQLite writes over a log that it cannot use, and deletes one whose database is empty.
+void keep_damaged_log(const fs::path& file) {
+  const std::string bytes = read_file(log_of(file)).value_or("");
+  if (bytes.empty() || (size_of(file) > 0 && !log_is_damaged(bytes))) return;
+  const std::string spare = spare_name_for(log_of(file));
+  if (std::error_code ignored; fs::copy_file(log_of(file), spare, ignored)) {
+    log::warning("the save's latest changes are damaged and may be lost; they are kept as {}", spare);
+  }
+}
+
 }  // namespace
 
 void Saved::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -38,6 +67,7 @@ void Saved::Closer::operator()(sqlite3* database) const { sqlite3_close(database
 Saved::Saved(fs::path file) : file_(std::move(file)) {
   std::error_code ignored;
   fs::create_directories(file_.parent_path(), ignored);
+  keep_damaged_log(file_);
   int result = open();
   if (means_damage(result) && set_aside()) {
     result = open();
@@ -45,6 +75,7 @@ Saved::Saved(fs::path file) : file_(std::move(file)) {
     changed_ = true;
   }
   if (result != SQLITE_OK) {
+    if (values_.empty()) read_without_locking();
     // Without knowing what the file holds, writing to it later could undo the player's progress.
     database_.reset();
     warn_once(sqlite3_errstr(result));
@@ -62,6 +93,8 @@ int Saved::open() {
   const int opened = sqlite3_open(file_.c_str(), &database);
   database_.reset(database);
   if (opened != SQLITE_OK) return opened;
+  // Reading would make companions that are as read-only as the file, and stay so when it no longer is.
+  if (sqlite3_db_readonly(database, "main") == 1 && size_of(log_of(file_)) == 0) return SQLITE_READONLY;
   sqlite3_busy_timeout(database, 500);
 
   // Until the file is known to be sound, closing it must not fold the write-ahead log into it.
@@ -73,37 +106,56 @@ int Saved::open() {
                  "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value)");
 }
 
+void Saved::read_without_locking() {
+  std::string address = "file:";
+  for (const unsigned char c : file_.string()) address += fmt::format("%{:02x}", c);
+  sqlite3* database = nullptr;
+  const int opened =
+      sqlite3_open_v2((address + "?immutable=1").c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database_.reset(database);
+  if (opened == SQLITE_OK) read_rows();
+}
+
 int Saved::read_all() {
   sqlite3* database = database_.get();
   const Statement table = prepare(database, "SELECT 1 FROM sqlite_schema WHERE name = 'saved'");
   if (!table) return sqlite3_errcode(database);
   if (const int found = sqlite3_step(table.get()); found != SQLITE_ROW) return found == SQLITE_DONE ? SQLITE_OK : found;
-
-  const Statement rows = prepare(database, "SELECT key, value FROM saved");
-  if (!rows) return sqlite3_errcode(database);
-  int result = SQLITE_OK;
-  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    const int type = sqlite3_column_type(rows.get(), 1);
-    if (type == SQLITE_TEXT) values_[text_of(rows.get(), 0)] = text_of(rows.get(), 1);
-    if (type == SQLITE_INTEGER) {
-      values_[text_of(rows.get(), 0)] = static_cast<int>(std::clamp<sqlite3_int64>(
-          sqlite3_column_int64(rows.get(), 1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
-  }
-  if (result != SQLITE_DONE) return result;
+  if (const int result = read_rows(); result != SQLITE_OK) return result;
 
   const Statement check = prepare(database, "PRAGMA quick_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
   return text_of(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+int Saved::read_rows() {
+  const Statement rows = prepare(database_.get(), "SELECT key, value FROM saved");
+  if (!rows) return sqlite3_errcode(database_.get());
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const std::string key = text_of(rows.get(), 0);
+    if (unwritten_.contains(key)) continue;
+    const int type = sqlite3_column_type(rows.get(), 1);
+    if (type == SQLITE_TEXT) values_[key] = text_of(rows.get(), 1);
+    if (type == SQLITE_INTEGER) {
+      values_[key] = static_cast<int>(std::clamp<sqlite3_int64>(
+          sqlite3_column_int64(rows.get(), 1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void Saved::read_what_others_wrote() {
+  const Statement version = prepare(database_.get(), "PRAGMA data_version");
+  if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return;
+  const int now = sqlite3_column_int(version.get(), 0);
+  if (std::exchange(version_read_, now) != now) read_rows();
+}
+
 bool Saved::set_aside() {
   database_.reset();
   std::error_code failure;
-  std::string spare;
-  for (int n = 1; spare.empty() || fs::exists(spare, failure); ++n) {
-    spare = fmt::format("{}.damaged-{}", file_.string(), n);
-  }
+  const std::string spare = spare_name_for(file_);
   fs::rename(file_, spare, failure);
   if (failure) return false;
   for (const char* companion : {"-wal", "-shm"}) fs::rename(file_.string() + companion, spare + companion, failure);
@@ -138,7 +190,9 @@ void Saved::set(const std::string& key, Value value) {
 }
 
 void Saved::commit() {
-  if (!std::exchange(changed_, false) || !database_) return;
+  if (!database_) return;
+  read_what_others_wrote();
+  if (!std::exchange(changed_, false)) return;
   const int result = write_changes();
   if (result == SQLITE_OK) return unwritten_.clear();
   // The keys stay unwritten, and are tried again with the next change and on leaving.

@@ -33,7 +33,8 @@ class Saved {
 
   void set(const std::string& key, Value value);
 
-  /// Writes what has changed. The engine calls this at the end of every frame.
+  /// Writes what has changed, and takes over what a second game on the same save has written, so that neither
+  /// undoes the other's progress. The engine calls this at the end of every frame.
   void commit();
 
  private:
@@ -43,6 +44,10 @@ class Saved {
 
   int open();
   int read_all();
+  int read_rows();
+  /// The usual way of reading needs to write beside the file. This one does not, but sees nothing of the log.
+  void read_without_locking();
+  void read_what_others_wrote();
   int write_changes();
   bool set_aside();
   void warn_once(const std::string& reason);
@@ -51,6 +56,7 @@ class Saved {
   std::unique_ptr<sqlite3, Closer> database_;
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string> unwritten_;
+  std::optional<int> version_read_;
   bool changed_ = false;
   bool warned_ = false;
 };
