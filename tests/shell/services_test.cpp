@@ -183,6 +183,18 @@ TEST_F(WithOfflineServices, AnInterstitialPausesTheGameForTwoSecondsOrUntilItsCr
   EXPECT_EQ(count_of("analytics", "ad_impression"), 2);
 }
 
+TEST_F(WithOfflineServices, MonstrousSettingsGetOneShortLine) {
+  const std::string nest = std::string(300'000, '[') + std::string(300'000, ']');
+  for (const std::string& text :
+       {R"({"ads": {"banner": )" + nest + "}}", R"({"version": ")" + std::string(500'000, '1'),
+        R"({"version": "0.1"})" + std::string(2'000'000, ' ')}) {
+    override_settings(text.c_str());
+    launch();
+    EXPECT_THAT(play->texts_of("log"), ElementsAre(AllOf(HasSubstr("is ignored"), testing::SizeIs(testing::Lt(400)))));
+    EXPECT_EQ(settings().version, "1.0.0");
+  }
+}
+
 TEST_F(WithOfflineServices, SettingsOverrideTheShippedOnesUnlessTheyAreMalformed) {
   for (const char* malformed : {"{\"version\": ", "[]", R"({"version": "0.1", "ads": {"banner": "no"}})",
                                 R"({"version": "0.1", "links": 7})", "\xff\xfe"}) {
