@@ -35,6 +35,15 @@ void start_video(bool offscreen) {
 
 int finger_number(SDL_FingerID id) { return static_cast<int>(id & 0x7fffffff); }
 
+/// Scenes park things beside the stage. A press on the bars around it must not reach them, and a drag that leaves
+/// the stage stops at its edge, as it would on a touch screen.
+void feed_on_stage(Input& input, InputEvent event) {
+  const Vec2 on_stage = glm::clamp(event.screen, Vec2(0), kScreenSize);
+  if (event.kind == InputEvent::Kind::Down && on_stage != event.screen) return;
+  event.screen = on_stage;
+  input.feed(event);
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -79,24 +88,24 @@ void Window::poll(Input& input) {
 void Window::handle(const SDL_Event& event, Input& input) {
   using Kind = InputEvent::Kind;
   const auto feed_finger = [&](Kind kind) {
-    input.feed({kind, to_screen({event.tfinger.x, event.tfinger.y}), finger_number(event.tfinger.fingerId)});
+    feed_on_stage(input, {kind, to_screen({event.tfinger.x, event.tfinger.y}), finger_number(event.tfinger.fingerId)});
   };
   switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
       minimised_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
       break;
-    case SDL_MOUSEMOTION: input.feed({Kind::Move, mouse_to_screen(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEMOTION: feed_on_stage(input, {Kind::Move, mouse_to_screen(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      input.feed(
-          {event.type == SDL_MOUSEBUTTONUP ? Kind::Up : Kind::Down, mouse_to_screen(event.button.x, event.button.y)});
+      feed_on_stage(input, {event.type == SDL_MOUSEBUTTONUP ? Kind::Up : Kind::Down,
+                            mouse_to_screen(event.button.x, event.button.y)});
       break;
     case SDL_MOUSEWHEEL:
-      input.feed({.kind = Kind::Wheel,
-                  .screen = mouse_to_screen(event.wheel.mouseX, event.wheel.mouseY),
-                  .notches = event.wheel.preciseY - event.wheel.preciseX});
+      feed_on_stage(input, {.kind = Kind::Wheel,
+                            .screen = mouse_to_screen(event.wheel.mouseX, event.wheel.mouseY),
+                            .notches = event.wheel.preciseY - event.wheel.preciseX});
       break;
     case SDL_FINGERDOWN: feed_finger(Kind::Down); break;
     case SDL_FINGERMOTION: feed_finger(Kind::Move); break;
