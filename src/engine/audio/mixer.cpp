@@ -50,6 +50,8 @@ void Mixer::sound(Voice& voice) {
   if (!device_) return;
   const int channel = voice.clip->music ? device_->stream(voice.clip->file, voice.loop, voice.volume)
                                         : device_->play(voice.clip->file, voice.loop, voice.volume);
+  // The device starts a sound even while it is paused, and a scene may begin under a full-screen ad.
+  if (game_clock().paused) set_paused(true);
   // A channel is free again as soon as the device has finished with it, which may be before the clock says so.
   for (Voice& other : voices_) {
     if (other.channel == channel) other.channel = SoundDevice::kNoChannel;

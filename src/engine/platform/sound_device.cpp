@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kChannels = 24;
 constexpr int kFadeMilliseconds = 30;  // Cutting a sound off outright would click.
+/// The mixer simply adds. This leaves room for two of the loudest clips at their peaks on top of the music.
+constexpr float kHeadroom = 0.8F;
 
-int to_mixer_volume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+int to_mixer_volume(float volume) { return static_cast<int>(volume * kHeadroom * MIX_MAX_VOLUME); }
 
 /// Looking for a sound card that is not there, the system's libraries print a page of complaints of their own.
 bool open_quietly() {
