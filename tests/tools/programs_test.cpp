@@ -88,6 +88,15 @@ wait soon
   EXPECT_THAT(answers[10]["error"].get<std::string>(), HasSubstr("cannot press \"Spoon\""));
 }
 
+TEST_F(Programs, PlaytestReachesBothStateObjectsAndRefusesAnOpenQuote) {
+  write("script",
+        "state GameManager.lips_name a\nstate lips_name \r\nstate earing_name \"b c\"\n"
+        "state GameManager.earing_name\nkey Coins \"5\n");
+  EXPECT_EQ(run("playtest", "script"), 1);
+  EXPECT_THAT(out, ElementsAre(testing::_, HasSubstr(R"("value":"a")"), testing::_, HasSubstr(R"("value":"b c")"),
+                               HasSubstr("quote is not closed")));
+}
+
 TEST_F(Programs, TheBakerDrawsOnlyWhatChangedAndNamesARowWhoseDrawingIsMissing) {
   const auto bake = [&](std::string_view sprites) {
     write("sprites/test.json", fmt::format(R"({{"density": 100, "sprites": {{{}}}}})", sprites));

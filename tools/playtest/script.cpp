@@ -58,11 +58,14 @@ Json look(const Words& words) {
   return objects;
 }
 
+/// A bare name that both objects have writes to both, and reads the one that is set.
 Json state(const Words& words) {
   std::string* field = state_field(words[0]);
   if (!field) throw Stuck(fmt::format("the cross-scene state has no string \"{}\"", words[0]));
-  if (words.size() > 1) *field = words[1];
-  return text_or_null(*field);
+  std::string* namesake = state_field("GameManager." + words[0]);
+  if (!namesake) namesake = field;
+  if (words.size() > 1) *field = *namesake = words[1];
+  return text_or_null(field->empty() ? *namesake : *field);
 }
 
 Json key(const Words& words) {
@@ -116,6 +119,14 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
+Words arguments_from(std::istream& line) {
+  Words words;
+  while (!line.eof() && !(line >> std::ws).eof()) {
+    if (!(line >> std::quoted(words.emplace_back()))) throw Stuck("a double quote is not closed");
+  }
+  return words;
+}
+
 void carry_out(Player& player, const std::string& name, const Words& words, Json& answer) {
   const Command* command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw Stuck(fmt::format("there is no command \"{}\"", name));
@@ -134,12 +145,10 @@ bool run_script(Player& player, std::istream& commands, std::ostream& answers) {
     std::istringstream stream(line);
     std::string name;
     if (!(stream >> name) || name.starts_with('#')) continue;
-    Words words;
-    for (std::string word; stream >> std::quoted(word);) words.push_back(word);
 
     Json answer{{"ok", true}, {"scene", nullptr}, {"time", nullptr}};
     try {
-      carry_out(player, name, words, answer);
+      carry_out(player, name, arguments_from(stream), answer);
     } catch (const std::exception& failure) {
       answer["ok"] = all_well = false;
       answer["error"] = failure.what();
