@@ -178,7 +178,8 @@ int Saved::get_int(std::string_view key, int fallback) const {
 std::string Saved::get_string(std::string_view key, std::string fallback) const {
   const auto entry = values_.find(key);
   const auto* value = entry == values_.end() ? nullptr : std::get_if<std::string>(&entry->second);
-  return value ? *value : std::move(fallback);
+  if (value) return *value;
+  return fallback;
 }
 
 void Saved::set(const std::string& key, Value value) {
