@@ -13,8 +13,8 @@ class FastFoodManager : public Station {
   Handlers handlers() override;
 
  private:
-  void ChickenBtn() { grill(core().Chicken, Finish::Sizzle); }
-  void MeatBallBtn() { grill(core().MeatBall, Finish::SizzleAndPop); }
+  void ChickenBtn() { grill(core().Chicken, &Station::CookChicken); }
+  void MeatBallBtn() { grill(core().MeatBall, &Station::Cook); }
   void BunBtn() { lay_bun(core().BunBurger); }
   void TomatoBtn() { top_burger('t'); }
   void SpinigBtn() { top_burger('p'); }
@@ -34,7 +34,7 @@ class HotdogManager : public Station {
   }
 
  private:
-  void SusageBtn() { grill(core().Hotdog, Finish::Quiet); }
+  void SusageBtn() { grill(core().Hotdog, &Station::cook_quietly); }
   void BunBtn() { lay_bun(core().BunHotdog); }
   void YellowKatchapp() { add_sauce(core().Hotdog.at(2)); }
   void RedKatchapp() { add_sauce(core().Hotdog.at(3)); }

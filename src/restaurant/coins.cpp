@@ -43,7 +43,7 @@ void CoinManager::collect(int customer) {
   picture.move_to(Vec2(0), 0).delay(0.6);
   coin.scale_to(0.F, 0).delay(0.6);
 
-  const int worth = std::exchange(find<PlaceHolderManager>().CounterCoin.at(customer - 1), 0);
+  const int worth = std::exchange(find<PlaceHolderManager>().coin_of(customer - 1), 0);
   kPurse.add(worth);
   Christmas_GameManager::Instance().TargetMoney += worth;
   show_purse();
@@ -51,8 +51,8 @@ void CoinManager::collect(int customer) {
 }
 
 void CoinManager::NextLevel() {
-  log::info("Game Manager - {}", Christmas_GameManager::Instance().name);
   retry();
+  log::info("Game Manager - {}", Christmas_GameManager::Instance().name);
 }
 
 void CoinManager::retry() {

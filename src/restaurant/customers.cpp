@@ -11,7 +11,6 @@ namespace {
 const Color kGreen = Color(152, 255, 0, 207) / 255.F;
 const Color kYellow = Color(225, 204, 0, 207) / 255.F;
 const Color kRed = Color(222, 15, 0, 203) / 255.F;
-constexpr int kCoinsDuePerCustomer = 40;
 
 PlaceHolderManager& core() { return find<PlaceHolderManager>(); }
 int earnings() { return Christmas_GameManager::Instance().TargetMoney; }
@@ -19,15 +18,11 @@ int earnings() { return Christmas_GameManager::Instance().TargetMoney; }
 /// From 0 for "Character1".
 int number_of(const Object& customer) { return customer.name().back() - '1'; }
 Object& face_of(const Object& customer) { return customer.child(0).child(0); }
-Object& bubble_of(const Object& customer) { return customer.child(1); }
-Object& bar_of(const Object& customer) { return bubble_of(customer).child(0); }
-std::vector<Object*> slots_of(const Object& customer) { return bubble_of(customer).child(1).children(); }
 bool is_present(const Object& customer) { return customer.position().x > -10; }
-bool is_served(const Object* slot) { return food_name(*slot) == "order_complete"; }
 
 void leave_coin(const Object& customer, int worth) {
   find(customer.name() + "-coin").set_scale(Vec3(0.3F));
-  core().CounterCoin.at(number_of(customer)) = worth;
+  core().coin_of(number_of(customer)) = worth;
 }
 
 }  // namespace
@@ -35,6 +30,8 @@ void leave_coin(const Object& customer, int worth) {
 bool same_dish(std::string_view dish, std::string_view ordered) {
   return dish.size() == ordered.size() && dish.find_first_not_of(ordered) == std::string_view::npos;
 }
+
+int coins_due() { return core().CustomerCounter * 40; }
 
 void CharacterManager::on_start() {
   core().CustomerCounter = 5;
@@ -171,7 +168,7 @@ void CharacterManager::reward_at_timeout(const Object& customer) {
 
 Routine CharacterManager::LoadFinalPanel() {
   cancel_calls("CallCustomer");
-  const bool failed = earnings() < core().CustomerCounter * kCoinsDuePerCustomer;
+  const bool failed = earnings() < coins_due();
   const int grace = core().barTime / 3;
   co_await seconds(grace);
 

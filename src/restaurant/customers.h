@@ -15,6 +15,14 @@ inline const Vec2 kFullBar{0.96F, 0.99F};
 /// the order in which toppings were added does not matter.
 bool same_dish(std::string_view dish, std::string_view ordered);
 
+/// What has to be collected to win the level.
+int coins_due();
+
+inline Object& bubble_of(const Object& customer) { return customer.child(1); }
+inline Object& bar_of(const Object& customer) { return bubble_of(customer).child(0); }
+inline std::vector<Object*> slots_of(const Object& customer) { return bubble_of(customer).child(1).children(); }
+inline bool is_served(const Object* slot) { return food_name(*slot) == "order_complete"; }
+
 /// Calls the customers, takes their orders, rewards them and ends the level. It never moves one: the scene does.
 ///
 /// A customer's child 0 is the body, whose child 0 is the face. Child 1 is the bubble, with the patience bar and

@@ -26,7 +26,8 @@ Handlers DonutManager::handlers() {
 }
 
 void DonutManager::glaze(char letter) {
-  if (add_topping(letter, [](const Object& piece) { return food_name(piece) == kPlainDonut; })) play("s_sause");
+  add_topping(
+      letter, [](const Object& piece) { return food_name(piece) == kPlainDonut; }, "s_sause");
 }
 
 void DonutManager::sprinkle(char letter) {

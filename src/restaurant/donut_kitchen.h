@@ -13,7 +13,7 @@ class DonutManager : public Station {
   Handlers handlers() override;
 
  private:
-  void DonutBtn() { grill(Donut, Finish::Sizzle); }
+  void DonutBtn() { grill(Donut, &Station::CookChicken); }
   void ChocolateBtn() { glaze('k'); }
   void PinkBtn() { glaze('p'); }
   void TopingBtn() { sprinkle('t'); }

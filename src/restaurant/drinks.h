@@ -21,6 +21,9 @@ struct Pouring {
   int third_look;            ///< Which of the `Glass` sprites the third one gets.
   bool hops;
 
+  Routine FillGlass1() const { return fill(0); }
+  Routine FillGlass2() const { return fill(1); }
+  Routine FillGlass3() const { return fill(2); }
   /// Does nothing for a locked glass. They count from 0.
   Routine fill(int index) const;
   /// Shows the glass empty, and fills it again if it is one of "Glass1" to "Glass3".

@@ -3,7 +3,9 @@
 namespace pyxo::restaurant {
 
 void SoupKitchen::on_start() {
-  for (int glass = 0; glass < 3; ++glass) run(pouring_.fill(glass));
+  run(pouring_.FillGlass1());
+  run(pouring_.FillGlass2());
+  run(pouring_.FillGlass3());
   show_purse();
 }
 

@@ -21,8 +21,8 @@ class SoupKitchen : public Station {
   virtual const Sprites& main_dish() const = 0;
 
  private:
-  void FishBtn() { grill(main_dish(), Finish::Sizzle); }
-  void SteakBtn() { grill(steak, Finish::SizzleAndPop); }
+  void FishBtn() { grill(main_dish(), &Station::CookChicken); }
+  void SteakBtn() { grill(steak, &Station::Cook); }
   void ChilliBtn() { garnish('c', 0.1); }
   void SpinigBtn() { garnish('g', 0.1); }
   void OnionBtn() { garnish('o', 0); }

@@ -17,40 +17,40 @@ Routine Helper::waitforgo(Handle<Object> go, bool flag, double time) {
   go->set_active(flag);
 }
 
-void Helper::PlaySound(std::string s_name, double s_time) {
-  run(after(s_time, std::move(s_name), [](Object& it) { it.sound().play_if_silent(); }));
+Routine Helper::waitforsound(std::string s_name, double s_time) {
+  return after(s_time, std::move(s_name), [](Object& it) { it.sound().play_if_silent(); });
 }
 
-void Helper::StopSound(std::string s_name, double s_time) {
-  run(after(s_time, std::move(s_name), [](Object& it) { it.sound().stop(); }));
+Routine Helper::waittoStopSound(std::string s_name, double s_time) {
+  return after(s_time, std::move(s_name), [](Object& it) { it.sound().stop(); });
 }
 
-void Helper::PlayParticle(std::string p_name, double p_time) {
-  run(after(p_time, std::move(p_name), [](Object& it) { it.particles().play(); }));
+Routine Helper::waitforparticle(std::string p_name, double p_time) {
+  return after(p_time, std::move(p_name), [](Object& it) { it.particles().play(); });
 }
 
-void Helper::StopParticle(std::string p_name, double p_time) {
-  run(after(p_time, std::move(p_name), [](Object& it) { it.particles().stop(); }));
+Routine Helper::waittostopParticle(std::string p_name, double p_time) {
+  return after(p_time, std::move(p_name), [](Object& it) { it.particles().stop(); });
 }
 
-void Helper::SetSortingOrder(std::string s_name, int SortingOrder, double s_time) {
-  run(after(s_time, std::move(s_name), [=](Object& it) { it.renderer().order = SortingOrder; }));
+Routine Helper::wait_for_order(std::string s_name, int SortingOrder, double s_time) {
+  return after(s_time, std::move(s_name), [=](Object& it) { it.renderer().order = SortingOrder; });
 }
 
-void Helper::AddScaleBtn(std::string name, double time) {
-  run(after(time, std::move(name), [](Object& it) { it.add<ScaleBtnEffect>(); }));
+Routine Helper::waitingforScale(std::string name, double time) {
+  return after(time, std::move(name), [](Object& it) { it.add<ScaleBtnEffect>(); });
 }
 
-void Helper::AddDrag(std::string name, double time) {
-  run(after(time, std::move(name), [](Object& it) { it.add<workshop::VelmoDrag>(); }));
+Routine Helper::waitingforDrag(std::string name, double time) {
+  return after(time, std::move(name), [](Object& it) { it.add<workshop::VelmoDrag>(); });
 }
 
-void Helper::SetAlphaColor(std::string name, double time, float alpha) {
-  run(after(time, std::move(name), [=](Object& it) { it.renderer().color = {1, 1, 1, alpha}; }));
+Routine Helper::waitingforDrag(std::string name, double time, float alpha) {
+  return after(time, std::move(name), [=](Object& it) { it.renderer().color = {1, 1, 1, alpha}; });
 }
 
-void Helper::enable_disable_collider(std::string name, bool flag, double time) {
-  run(after(time, std::move(name), [=](Object& it) { it.get<BoxCollider>().set_enabled(flag); }));
+Routine Helper::waitingforDrag(std::string name, bool flag, double time) {
+  return after(time, std::move(name), [=](Object& it) { it.get<BoxCollider>().set_enabled(flag); });
 }
 
 void Helper::SetMeshRenderer(std::string_view g_name, bool flag) { find(g_name).get<MeshRenderer>().set_enabled(flag); }

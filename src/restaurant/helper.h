@@ -49,15 +49,19 @@ class Helper : public Component {
   std::string MoreGameLink = address_of(Link::Publisher);
 
   /// Leaves a sound that is already playing alone.
-  void PlaySound(std::string s_name, double s_time);
-  void StopSound(std::string s_name, double s_time);
-  void PlayParticle(std::string p_name, double p_time);
-  void StopParticle(std::string p_name, double p_time);
-  void SetSortingOrder(std::string s_name, int SortingOrder, double s_time);
-  void AddScaleBtn(std::string name, double time);
-  void AddDrag(std::string name, double time);
-  void SetAlphaColor(std::string name, double time, float alpha);
-  void enable_disable_collider(std::string name, bool flag, double time);
+  void PlaySound(std::string s_name, double s_time) { run(waitforsound(std::move(s_name), s_time)); }
+  void StopSound(std::string s_name, double s_time) { run(waittoStopSound(std::move(s_name), s_time)); }
+  void PlayParticle(std::string p_name, double p_time) { run(waitforparticle(std::move(p_name), p_time)); }
+  void StopParticle(std::string p_name, double p_time) { run(waittostopParticle(std::move(p_name), p_time)); }
+  void SetSortingOrder(std::string s_name, int SortingOrder, double s_time) {
+    run(wait_for_order(std::move(s_name), SortingOrder, s_time));
+  }
+  void AddScaleBtn(std::string name, double time) { run(waitingforScale(std::move(name), time)); }
+  void AddDrag(std::string name, double time) { run(waitingforDrag(std::move(name), time)); }
+  void SetAlphaColor(std::string name, double time, float alpha) { run(waitingforDrag(std::move(name), time, alpha)); }
+  void enable_disable_collider(std::string name, bool flag, double time) {
+    run(waitingforDrag(std::move(name), flag, time));
+  }
   void enable_disable_objects(Object& go, bool flag, double time) { run(waitforgo(go, flag, time)); }
 
   static void SetMeshRenderer(std::string_view g_name, bool flag);
@@ -84,6 +88,15 @@ class Helper : public Component {
 
  private:
   static Routine after(double delay, std::string name, std::function<void(Object&)> change);
+  static Routine waitforsound(std::string s_name, double s_time);
+  static Routine waittoStopSound(std::string s_name, double s_time);
+  static Routine waitforparticle(std::string p_name, double p_time);
+  static Routine waittostopParticle(std::string p_name, double p_time);
+  static Routine wait_for_order(std::string s_name, int SortingOrder, double s_time);
+  static Routine waitingforScale(std::string name, double time);
+  static Routine waitingforDrag(std::string name, double time);
+  static Routine waitingforDrag(std::string name, double time, float alpha);
+  static Routine waitingforDrag(std::string name, bool flag, double time);
   static Routine waitforgo(Handle<Object> go, bool flag, double time);
 };
 

@@ -56,8 +56,8 @@ void PlaceHolderManager::on_start() {
   Christmas_GameManager::Instance().TargetMoney = 0;
   find<CharacterManager>().show_hearts();
   if (in_scene(kBurgerScene)) {
-    run(kPouring.fill(0));
-    run(kPouring.fill(1));
+    run(kPouring.FillGlass1());
+    run(kPouring.FillGlass2());
   }
 }
 

@@ -11,7 +11,7 @@ namespace pyxo::restaurant {
 class PlaceHolderManager : public Component {
  public:
   /// What each customer's coin is worth until it is collected.
-  std::array<int, 4> CounterCoin{};
+  int CounterCoin1 = 0, CounterCoin2 = 0, CounterCoin3 = 0, CounterCoin4 = 0;
   int CustomerCounter = 0;
   int CustomerCallTime = 0;  ///< Seconds from one call to the next.
   int barTime = 0;           ///< Seconds of patience.
@@ -41,6 +41,10 @@ class PlaceHolderManager : public Component {
   void on_start() override;
   Handlers handlers() override { return {HANDLER(HalfCookedItem), HANDLER(PlateBtn), HANDLER(CheckBin)}; }
 
+  /// Customers count from 0 here.
+  int& coin_of(int customer) {
+    return *std::array{&CounterCoin1, &CounterCoin2, &CounterCoin3, &CounterCoin4}.at(customer);
+  }
   void RestingMachine(Object& go) { run(ResetGlasses(go)); }
 
  private:

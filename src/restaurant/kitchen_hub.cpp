@@ -35,7 +35,9 @@ void SelectionManager::OpenSelectionPanel() const {
   const HubFood* food = std::ranges::find(kHubFoods, GetName::ObjName(), &HubFood::button);
   if (food == std::end(kHubFoods)) return;
 
-  const Object& grid = find(food->grid).set_scale(Vec3(1));
+  Object& grid = find(food->grid).set_scale(Vec3(1));
+  // A grid opened earlier stays open, and must not take this one's presses.
+  grid.set_parent(grid.parent());
   find("icon").renderer().sprite = this->*food->icon;
   Christmas_GameManager::Instance().SceneName = food->scene;
   for (int i = 0; i < kLevelCount; ++i) {

@@ -22,21 +22,29 @@ void put_away(Object& timer) {
 
 }  // namespace
 
-void Station::grill(const Sprites& looks, Finish finish) {
+void Station::grill(const Sprites& looks, Cooking cooking) {
   Object* slot = kGrills.first_open(core().Grill, [](const Object& each) { return !is_there(each); });
   if (!slot) return;
   pop_in(*slot);
   slot->renderer().sprite = looks.at(0);
-  run(Cook(slot, looks.at(1), finish));
+  run((this->*cooking)(slot, looks.at(1)));
   hop(*slot);
   play("s_fry");
 }
 
-Routine Station::Cook(Handle<Object> go, const Sprite* cooked, Finish finish) {
+Routine Station::CookChicken(Handle<Object> go, const Sprite* cooked) {
+  co_await cook_quietly(go, cooked);
+  play("s_fry");
+}
+
+Routine Station::Cook(Handle<Object> go, const Sprite* cooked) {
+  co_await CookChicken(go, cooked);
+  pop_in(go->set_scale(0));
+}
+
+Routine Station::cook_quietly(Handle<Object> go, const Sprite* cooked) {
   run(GrillTimer(go->child(0)));
   co_await seconds(3);
-  if (finish == Finish::SizzleAndPop) pop_in(go->set_scale(0));
-  if (finish != Finish::Quiet) play("s_fry");
   go->renderer().sprite = cooked;
   hop(*go);
   run(JellyAffect(go));
@@ -65,14 +73,14 @@ Object* Station::first_piece(const PieceTest& test) {
   return nullptr;
 }
 
-bool Station::add_topping(char letter, const PieceTest& takes_it) {
+void Station::add_topping(char letter, const PieceTest& takes_it, std::string_view sound) {
   Object* piece = first_piece(takes_it);
-  if (!piece) return false;
+  if (!piece) return;
+  if (!sound.empty()) play(sound);
   const std::string name = food_name(*piece) + letter;
   ChangeBurger(*piece, name);
   log::info("{}", name);
   grow(*piece, kAssembledScale);
-  return true;
 }
 
 void Station::ChangeBurger(Object& go, std::string_view spName) {

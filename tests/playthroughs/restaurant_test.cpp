@@ -159,6 +159,21 @@ TEST_P(Restaurant, IsWonAtTheFastestPaceAndGoesOnToTheNextLevel) {
   EXPECT_EQ(Christmas_GameManager::Instance().TargetMoney, 0);
 }
 
+TEST_P(Restaurant, IsWonByAPlayerWhoOnlyPressesWhereTheHandPoints) {
+  enter_with_call_period(20);
+  EXPECT_FALSE(find("LitStar").shown());
+  for (const double deadline = game_clock().time + 240; !level_over() && game_clock().time < deadline;) {
+    play->wait(0.3);
+    if (const Object* hand = try_find("HelpingHand")) {
+      play->down(hand->world_position());
+      play->up();
+    }
+  }
+  expect_a_win();
+  EXPECT_EQ(find("TargetCoin").get<Label>().text, "6/2");
+  EXPECT_TRUE(find("LitStar").shown());
+}
+
 TEST_P(Restaurant, IsReachedFromTheMenuAndLostByAnIdlePlayer) {
   enter("MainMenu");
   play->tap("Restaurant_Button");

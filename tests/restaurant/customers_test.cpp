@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/input/collider.h"
 #include "kitchen_fixture.h"
 #include "shell/game_state.h"
 
@@ -118,11 +119,11 @@ TEST_F(Customers, NothingIsServedIntoTheBinFromAnEmptyPlateOrBeforeTheOrderShows
 
 TEST_F(Customers, AWholeOrderPaysOnceWhetherItsCoinIsTakenEarlyOrLate) {
   serve_hotdogs(3);
-  const int first = core().CounterCoin[0];
+  const int first = core().CounterCoin1;
   tap({"Character1-coin", "Character1-coin"});
   EXPECT_EQ(kPurse.count(), first);
   serve_hotdogs(3);
-  const int second = core().CounterCoin[1];
+  const int second = core().CounterCoin2;
   EXPECT_THAT((std::array{first, second}), testing::Each(testing::AllOf(testing::Ge(50), testing::Le(99))));
   EXPECT_EQ(text_of("TargetCoin"), "2/2");
 
@@ -133,6 +134,18 @@ TEST_F(Customers, AWholeOrderPaysOnceWhetherItsCoinIsTakenEarlyOrLate) {
   EXPECT_EQ(text_of("TextCoin"), std::to_string(first + second));
   EXPECT_EQ(Christmas_GameManager::Instance().TargetMoney, first + second);
   EXPECT_EQ(customers().orderCompleted, 0);
+}
+
+TEST_F(Customers, TheHandLeadsAServedDishToTheBinAndLeavesOneMadeInAdvanceAlone) {
+  put_on_plate(2, "ht-yellow");
+  serve_hotdogs(3);
+  for (const char* step : {"Character1-coin", "BinBtn", "Plate1", "BinBtn"}) {
+    play->wait(3);
+    EXPECT_TRUE(find(step).get<BoxCollider>().world_bounds().contains(find("HelpingHand").world_position())) << step;
+    tap({step});
+  }
+  play->wait(3);
+  EXPECT_FALSE(try_find("HelpingHand"));
 }
 
 TEST_F(Customers, EverySecondDishOfUnfinishedOrdersPaysALittleWhoeverHadTheFirst) {

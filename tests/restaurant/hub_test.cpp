@@ -12,8 +12,10 @@ using KitchenHub = GameTest;
 
 TEST_F(KitchenHub, TheFoodPressedLastIsTheKitchenThatLoadsAfterFourSeconds) {
   enter("KitchenHub");
-  play->tap("BurgerBtn");
+  for (const char* button : {"FishBtn", "Close", "BurgerBtn"}) play->tap(button);
   play->wait(1);
+  EXPECT_TRUE(Player::can_press("burger_1"));
+  EXPECT_THAT(find("FishLevels").scale(), Near(Vec3(1)));
   EXPECT_THAT(find("Frame").world_position(), Near({0, 0}));
   EXPECT_FALSE(Player::can_press("PizzaBtn"));
   play->tap("Close");

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "kitchen_fixture.h"
 
 namespace pyxo::restaurant {
@@ -104,6 +105,20 @@ TEST_F(Stations, AHopThatBeginsInTheAirLandsOnTheGround) {
   EXPECT_EQ(plate.position(), place);
 }
 
+TEST_F(Stations, ASecondFingerDoesNotActOnThePlateUnderTheFirst) {
+  enter_quiet("Burger");
+  put_on_plate(1, "ht-red");
+  tap({"BinBtn"});
+  const auto touch = [this](InputEvent::Kind kind, const char* object, int finger) {
+    input().feed({kind, main_camera().world_to_screen(find(object).world_position()), finger});
+    play->wait(0.3);
+  };
+  touch(InputEvent::Kind::Down, "Plate1", 1);
+  touch(InputEvent::Kind::Down, "Plate2", 2);
+  touch(InputEvent::Kind::Up, "Plate2", 2);
+  EXPECT_EQ(on("Plate1"), "ht-red");
+}
+
 TEST_F(Stations, ATrayIsFilledAfterFiveSecondsAndCountsAsFreeUntilThen) {
   enter_quiet("FishKitchen");
   tap({"ChipsBtn", "ChipsBtn"});
@@ -118,6 +133,12 @@ TEST_F(Stations, ATrayIsFilledAfterFiveSecondsAndCountsAsFreeUntilThen) {
   tap({"ChipsBtn"});
   play->wait(5.2);
   EXPECT_EQ(on("Chips2"), "soup");
+}
+
+TEST_F(Stations, TheFirstDrinkRisesFromTheBottomOfItsGlass) {
+  enter_quiet("Burger");
+  play->wait(1.5);
+  EXPECT_NEAR(find("Drink1").child("Rising").get<Image>().fill, 0.5, 0.05);
 }
 
 TEST_F(Stations, NoOpenGlassStaysEmptyWheneverItIsThrownAway) {

@@ -42,6 +42,14 @@ void burger_kitchen(Object& scene) {
                                 {"HotdogBun", call(hotdogs, "BunBtn")},
                                 {"YellowKatchapp", call(hotdogs, "YellowKatchapp")},
                                 {"RedKatchapp", call(hotdogs, "RedKatchapp")}});
+  add_helping_hand(
+      diner,
+      {{{"bm", "MeatBall", core.MeatBall, "Bun", core.BunBurger},
+        {"Fill-Chicken-Piece", "Chicken", core.Chicken},
+        {"ht-meat", "Susage", core.Hotdog, "HotdogBun", core.BunHotdog},
+        {"ht-yellow", "Susage", core.Hotdog, "HotdogBun", core.BunHotdog, "YellowKatchapp", core.HalfCookedHotDog},
+        {"ht-red", "Susage", core.Hotdog, "HotdogBun", core.BunHotdog, "RedKatchapp", core.HalfCookedHotDog}},
+       {{'t', "Tomato"}, {'p', "Spinig"}, {'o', "Onion"}, {'c', "Chees"}}});
   diner.finish(call(burgers, "home"));
 }
 

@@ -258,6 +258,7 @@ void Diner::add_drink_machine() {
   for (int i = 0; i < 3; ++i) {
     Object& drink = kit::image(core.Drink[i]->parent(), "Rising", art("Liquid/" + look_));
     drink.renderer().order = kWorktop;
+    drink.get<Image>().fill = 0;
     drink.get<Image>().fill_direction = Image::Fill::Upwards;
     auto& rising = drink.add<RisingDrink>();
     rising.glass = core.Drink[i];
@@ -299,7 +300,7 @@ void Diner::add_supplies(std::string_view folder, std::initializer_list<Supply> 
   constexpr float kTo = 8.75F;
   const float step = (kTo - kFrom) / supplies.size();
   for (float x = kFrom + step / 2; const Supply& supply : supplies) {
-    Object& box = equipment(fmt::format("{}Btn", supply.name), fmt::format("Supply/{}/{}", folder, supply.name),
+    Object& box = equipment(box_name(supply.name), fmt::format("Supply/{}/{}", folder, supply.name),
                             place(std::exchange(x, x + step), kSuppliesY));
     make_tappable(box, Rect::around({}, {std::min(step - 0.04F, 2.6F), 1.3}), supply.action);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "restaurant/coins.h"
 #include "restaurant/customers.h"
 #include "restaurant/kitchen_core.h"
@@ -14,7 +16,16 @@ inline constexpr float kHalfHeight = 5;
 inline constexpr float kKitUnit = kHalfHeight / Camera::kUsualHalfHeight;
 
 /// Drawing orders, from back to front.
-enum Order { kCustomers = 20, kCounter = 30, kBubbles = 32, kWorktop = 40, kTimers = 50, kLocks = 55, kCoins = 60 };
+enum Order {
+  kCustomers = 20,
+  kCounter = 30,
+  kBubbles = 32,
+  kWorktop = 40,
+  kTimers = 50,
+  kLocks = 55,
+  kCoins = 60,
+  kHand = 65
+};
 
 /// The path of one of the restaurant's sprites.
 inline std::string art(std::string_view name) { return fmt::format("Restaurant/{}", name); }
@@ -25,6 +36,23 @@ restaurant::Sprites every_look_in(std::string_view folder);
 struct Supply {
   std::string_view name;
   Action action;
+};
+
+/// How the dishes whose names begin with `base` are made, for the hand that shows the way. Boxes go by the names
+/// of their supplies.
+struct Recipe {
+  std::string base;
+  std::string raw_box;
+  restaurant::Sprites on_grill;  ///< Begins with the raw and the cooked food.
+  std::string bun_box = {};
+  const Sprite* bun = nullptr;
+  std::string sauce_box = {};
+  const Sprite* without_sauce = nullptr;
+};
+struct Cookbook {
+  std::vector<Recipe> recipes;
+  /// The box for each letter that can follow a base.
+  std::map<char, std::string> toppings;
 };
 
 /// A kitchen under construction. The constructor adds what all four have alike. The scene then adds its station
@@ -73,7 +101,11 @@ class Diner {
 /// Makes an object a tap button that swells without touching its scale, which the kitchen's rules read and write.
 void make_tappable(Object& object, const Rect& face, const Action& action);
 
+/// The name of a supply's box in the scene.
+inline std::string box_name(std::string_view supply) { return fmt::format("{}Btn", supply); }
+
 void add_customers(Diner& diner);
+void add_helping_hand(Diner& diner, Cookbook cookbook);
 void add_top_bar(Diner& diner, const Action& home);
 void add_end_panels(Diner& diner);
 void add_lock(Object& locks, std::string key, int price, const Rect& area, Component& seller);

@@ -1,5 +1,6 @@
 #include "restaurant/press_recorders.h"
 #include "scenes/restaurant/diner.h"
+#include "shell/game_state.h"
 
 namespace pyxo::scenery::diner {
 namespace {
@@ -9,8 +10,27 @@ using namespace restaurant;
 /// A pill with an icon on its left end and a count.
 void add_counter(Object& bar, const char* icon, std::string_view sprite, const char* label, Vec2 at, float width) {
   Object& pill = kit::image(bar, fmt::format("{}Bar", icon), "Kit/Bar", at, Vec2(width, 0.44));
-  kit::label(pill, label, "", {0.1, 0.005}).get<Label>().fit_width = width - 0.5F;
+  kit::label(pill, label, "", {0.1, 0.005}).get<Label>().fit_width = width - 0.56F;
   kit::image(pill, icon, sprite, {0.04 - width / 2, 0});
+}
+
+/// Fills with the level's earnings, and lights its star when they are enough to win.
+class GoalMeter : public Component {
+ public:
+  void on_frame() override {
+    const float share = std::min(static_cast<float>(Christmas_GameManager::Instance().TargetMoney) / coins_due(), 1.F);
+    float& fill = object().child("Fill").get<Image>().fill;
+    fill = std::min<float>(fill + game_clock().frame_time, share);
+    if (Object& star = object().child("LitStar"); fill >= 1 && !star.shown()) pulse(star.show());
+  }
+};
+
+void add_goal_meter(Object& bar, Vec2 at) {
+  Object& meter = kit::image(bar, "GoalMeter", "Kit/Bar", at, Vec2(1.06, 0.3));
+  kit::image(meter, "Fill", "Kit/BarFill", {-0.1, 0}, Vec2(0.72, 0.17)).get<Image>().fill = 0;
+  kit::image(meter, "Star", art("GoalStar/Dark"), {0.52, 0.02});
+  kit::image(meter, "LitStar", art("GoalStar/Lit"), {0.52, 0.02}).hide();
+  meter.add<GoalMeter>();
 }
 
 Object& add_end_panel(Diner& diner, const char* name, const char* heading, const char* picture, const char* earnings) {
@@ -56,6 +76,7 @@ void add_top_bar(Diner& diner, const Action& home) {
   kit::round_button(bar, "Home_Button", "Home", Hue::Berry, {-4.92, 2.62}, home).set_scale(0.86);
   add_counter(bar, "heart", "Kit/Heart", "TargetCoin", {-3.2, 2.66}, 1.15);
   add_counter(bar, "coin", "Kit/Coin", "TextCoin", {4.5, 2.66}, 1.36);
+  add_goal_meter(bar, {2.62, 2.66});
   bar.child("coinBar").add_child("coinPos", {-0.64, 0});
   kPurse.show_on(bar.child("coinBar"));
 }

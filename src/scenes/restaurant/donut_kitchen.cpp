@@ -24,6 +24,8 @@ void donut_kitchen(Object& scene) {
                                {"Toping", call(cook, "TopingBtn")},
                                {"Coconut", call(cook, "CoconutBtn")},
                                {"Donut", call(cook, "DonutBtn")}});
+  add_helping_hand(
+      diner, {{{"bm", "Donut", cook.Donut}}, {{'k', "Chocolate"}, {'p', "Pink"}, {'t', "Toping"}, {'c', "Coconut"}}});
   diner.finish(call(diner.coins, "Home"));
 }
 

@@ -10,7 +10,7 @@ using diner::art, diner::looks;
 
 /// `main_dish` names the dish's folder of sprites, the plain dish in it (in any letter case) and its crate.
 void furnish(diner::Diner& diner, restaurant::SoupKitchen& cook, const std::string& main_dish,
-             const std::string& soup) {
+             const restaurant::Sprites& on_grill, const std::string& soup) {
   restaurant::PlaceHolderManager& core = diner.core;
   cook.steak = looks("Grill", {"steak-raw", "st"});
   core.HalfCookedFish = load_sprite(art(fmt::format("Dish/{0}/{0}", main_dish)));
@@ -22,11 +22,15 @@ void furnish(diner::Diner& diner, restaurant::SoupKitchen& cook, const std::stri
 
   diner.add_drink_machine();
   cook.soup = diner.add_side_dish("Pot/" + soup, "Bowl", "Soup/" + soup, call(cook, "ChipsReady"));
+  // A bowl is hidden when its soup comes, and would leave a gap if that were thrown away.
+  for (const Handle<Object>& bowl : cook.soup) kit::sprite(*bowl, "Spare", art("Bowl"), {}, diner::kWorktop);
   diner.add_supplies("Crate", {{"Chilli", call(cook, "ChilliBtn")},
                                {"Spinig", call(cook, "SpinigBtn")},
                                {"Onion", call(cook, "OnionBtn")},
                                {main_dish, call(cook, "FishBtn")},
                                {"Steak", call(cook, "SteakBtn")}});
+  add_helping_hand(diner, {{{core.HalfCookedFish->name, main_dish, on_grill}, {"steak", "Steak", cook.steak}},
+                           {{'c', "Chilli"}, {'g', "Spinig"}, {'o', "Onion"}}});
   diner.finish(call(cook, "home"));
 }
 
@@ -37,7 +41,7 @@ void fish_kitchen(Object& scene) {
   auto& cook = kit::controller<restaurant::FishManager>(scene, "FishManager");
   cook.Fish = looks("Grill", {"fish-raw", "fh"});
   diner.core.OrderPLaceOne = looks("Order/Fish", {"fish", "fishc", "fishg", "fisho", "fishcg", "fishgo", "fishcgo"});
-  furnish(diner, cook, "Fish", "Pumpkin");
+  furnish(diner, cook, "Fish", cook.Fish, "Pumpkin");
 }
 
 void pizza_kitchen(Object& scene) {
@@ -46,7 +50,7 @@ void pizza_kitchen(Object& scene) {
   cook.Pizza = looks("Grill", {"pizza-raw", "pizza-baked"});
   diner.core.OrderPLaceOne =
       looks("Order/Pizza", {"pizza", "pizzac", "pizzag", "pizzao", "pizzacg", "pizzago", "pizzacgo"});
-  furnish(diner, cook, "Pizza", "Tomato");
+  furnish(diner, cook, "Pizza", cook.Pizza, "Tomato");
 }
 
 }  // namespace pyxo::scenery
