@@ -150,6 +150,14 @@ TEST_F(Drawn, ShrunkThroughMipmapsThatFollowTheirRenderTextureAndWithoutSquaring
   EXPECT_NEAR(dot.read().pixel(0, 0).a, 0.25, 0.01);
 }
 
+TEST_F(Drawn, AShrunkStampOfASpriteKeepsItsFineDetailAsAnAverage) {
+  enter([](Object&) {});
+  const Sprite* spray = load_sprite("Painting/Tip/Spray");
+  RenderTexture small(spray->texture()->width() / 4, spray->texture()->height() / 4);
+  small.copy_from(spray->texture());
+  EXPECT_EQ(small.read().bytes, spray->pixels().halved().halved().bytes);
+}
+
 TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
   enter([](Object& scene) {
     kit::sprite(scene, "Near", "Kit/Coin");

@@ -44,11 +44,12 @@ void PointerRouter::begin_press(const Camera& camera) {
   wandered_ = false;
   const Survey survey(camera.view());
   widget_ = survey.widget_at(camera.screen_to_world(pressed_at_));
-  in_world_ = !widget_ && !game_clock().paused;
+  in_world_ = (!widget_ || widget_->shares_presses) && !game_clock().paused;
   if (in_world_) {
     const Collider* collider = collider_under(camera.ray_through(pressed_at_), survey);
     grabbed_ = collider ? &collider->object() : nullptr;
-  } else if (widget_) {
+  }
+  if (widget_) {
     const bool keeps_drags = dynamic_cast<Slider*>(widget_.get()) || dynamic_cast<ScrollView*>(widget_.get());
     list_ = keeps_drags ? nullptr : widget_->object().nearest_above<ScrollView>();
     if (list_) list_->set_offset(list_->offset());  // A touch stops a coasting list.

@@ -42,7 +42,7 @@ class DrawList {
   void quad(const TexturePtr& texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
   /// A transformed rectangle. `uv.min` goes to the corner `area.min`, and `uv.max` to `area.max`.
   void rectangle(const TexturePtr& texture, const Mat4& matrix, const Rect& area, const Rect& uv, Color color);
-  /// A whole texture, upright in a rectangle of a render texture's pixels.
+  /// A whole texture, upright in a rectangle of a render texture's pixels. A sprite's stays smooth when shrunk.
   void stamp(const TexturePtr& texture, const Rect& pixels, Color color = kWhite);
 
   const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -59,6 +59,11 @@ void Sprite::decode_ahead() const {
   decoding = std::make_shared<Decoding>(std::async(std::launch::async, decode, file_of(*this), levels_for(*this, 0)));
 }
 
+void Sprite::release() const {
+  levels.clear();
+  decoding.reset();
+}
+
 const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   // Bilinear filtering is smooth down to half size; below that the next level takes over.
   const auto level =
@@ -68,6 +73,7 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
     levels.clear();
     for (const Bitmap& bitmap : ahead ? ahead->levels.get() : decode(file_of(*this), levels_for(*this, level))) {
       levels.push_back(std::make_shared<Texture>(bitmap));
+      if (levels.size() > 1) levels[levels.size() - 2]->halved = levels.back();
     }
   }
   return levels[level];
@@ -87,10 +93,7 @@ const Sprite* Catalogue::find(std::string_view path) const {
 }
 
 void Catalogue::release_textures() {
-  for (auto& [path, sprite] : sprites_) {
-    sprite.levels.clear();
-    sprite.decoding.reset();
-  }
+  for (const auto& [path, sprite] : sprites_) sprite.release();
 }
 
 const Sprite* try_load_sprite(std::string_view path) { return catalogue().find(path); }

@@ -29,6 +29,8 @@ struct Sprite {
 
   /// Starts decoding a large picture on another thread, because it is about to be drawn.
   void decode_ahead() const;
+  /// Frees the picture until it is next drawn.
+  void release() const;
 
   mutable std::vector<TexturePtr> levels;  ///< Each half the size of the one before.
   mutable std::shared_ptr<struct Decoding> decoding;

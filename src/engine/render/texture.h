@@ -21,6 +21,9 @@ class Texture {
   Vec2 size() const { return {width_, height_}; }
   unsigned id() const { return id_; }
 
+  /// The same picture at half the size, if someone has made it.
+  std::shared_ptr<Texture> halved;
+
   /// From now on the device keeps smaller copies too, so that the picture stays smooth when it is drawn shrunk.
   virtual void use_mipmaps();
 

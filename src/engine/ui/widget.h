@@ -16,6 +16,8 @@ class Widget : public Component {
 
   /// Centred on the object. Unset, the widget is as large as what its object draws.
   std::optional<Vec2> size;
+  /// The world sees its presses too.
+  bool shares_presses = false;
 
   Rect area() const;
   Rect world_area() const;
