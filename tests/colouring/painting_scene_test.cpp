@@ -32,12 +32,15 @@ TEST_F(PaintingScene, TheFastestStrokeIsUnbrokenFromThePressOnAndHasNoDarkFringe
   }
 }
 
-TEST_F(PaintingScene, AStrokeMayComeFromTheTableButNotFromAToolbar) {
+TEST_F(PaintingScene, AStrokeMayComeFromBesideThePageButASliderThatStraysOntoItPaintsNothing) {
   const Color paper = seen_at({0, 1});
-  stroke(find("Pen_Soft").world_position(), {0, 1});
-  EXPECT_EQ(seen_at({0, 1}), paper);
+  stroke(find("Size_Slider").world_position(), {-1.24, 2});
+  EXPECT_THAT(seen_at({-1.24, 1}), Is(paper));
   stroke({0, 2.8}, {0, 0});
   EXPECT_THAT(seen_at({0, 1}), Is(paint_of("Colour_Pink")));
+  const Vec2 pen = find("Pen_Star").world_position();
+  stroke(pen, {0, pen.y});
+  EXPECT_THAT(seen_at({-2, pen.y}), Is(paint_of("Colour_Pink")));
 }
 
 TEST_F(PaintingScene, APictureKeepsItsColoursUnlessNoPenIsChosen) {

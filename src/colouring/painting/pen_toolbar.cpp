@@ -17,8 +17,6 @@ void PenToolbarController::on_fixed_step() {
   bool raw = false;
   if (const Object* pen = chosen_in(*leftBar)) {
     const Sprite* tip = pen->renderer().sprite;
-    // Only a pen that is shrunk this far needs mipmaps, and making the first ones takes the driver a few frames.
-    if (tip && penScaleBar->value() < 0.4F) tip->texture()->use_mipmaps();
     canvas.set_pen_texture(tip ? tip->texture() : nullptr);
     raw = pen->get<PenSetting>().isRawImg;
   }

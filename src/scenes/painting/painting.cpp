@@ -96,13 +96,14 @@ void add_pen_sounds(Object& sounds, const View& view) {
   pen.rubber = kit::looping_sound(sounds, "Eraser_Sound", "painting/rubber").sound();
 }
 
-/// It takes no presses, so the player can finish a stroke.
+/// Lies on the table between the banner and the coin bar, and takes no presses, so the player can finish a stroke.
 Object& countdown_panel(Object& ui) {
-  Object& panel = ui.add_child("interloading", {0, 1.66}).set_active(false);
-  Object& card = kit::image(panel, "Card", "Kit/Pill_Lilac", {}, Vec2(2.9, 0.68));
-  kit::image(card, "Clock", "Painting/AlarmClock", {1.12, 0.02});
-  kit::label(card, "Countdown", "", {1.12, 0.02}, 0.42).add<Ticking>();
-  kit::title(card, "Caption", "Ad break in", {-0.32, 0.04}, 0.3);
+  Object& panel = ui.add_child("interloading", {2.74, 2.64}).set_active(false);
+  Object& card = kit::image(panel, "Card", "Kit/Pill_Lilac", {}, Vec2(1.42, 0.56));
+  const Vec2 dial{0.4, -0.02};
+  kit::image(card, "Clock", "Painting/AlarmClock", dial).set_scale(0.88);
+  kit::label(card, "Countdown", "", dial, 0.38).add<Ticking>();
+  kit::title(card, "Caption", "Ad in", {-0.27, 0.03}, 0.23);
   return panel;
 }
 
@@ -131,12 +132,12 @@ Object& gift_panel(Object& ui, View& view) {
   kit::title(gift.card, "Amount", fmt::format("+{}", View::kGiftCoins), {1.4, 0.42}, 0.56);
   kit::paragraph(gift.card, "Text", "It comes with a few more ad breaks.", {0, -0.5}, 4.4, 0.21);
 
-  auto& decline = kit::pill_button(gift.card, "NoThanks_Button", "", "No thanks", Hue::Lilac, {-1.08, -1.25}, 1.95,
+  auto& decline = kit::pill_button(gift.card, "NoThanks_Button", "Cross", "No thanks", Hue::Lilac, {-1.12, -1.25}, 2.14,
                                    call(view, "nothanksbutton"))
                       .get<Button>();
   decline.clicked.subscribe(gift.root, [&panel = gift.root] { close_panel(panel); });
 
-  auto& accept = kit::pill_button(gift.card, "Complete_Button", "Tick", "Take it", Hue::Mint, {1.08, -1.25}, 1.95,
+  auto& accept = kit::pill_button(gift.card, "Complete_Button", "Tick", "Take it", Hue::Mint, {1.12, -1.25}, 2.14,
                                   call(view, "complete"))
                      .get<Button>();
   accept.sound = "kit/coins";

@@ -77,6 +77,7 @@ Toggle& add_toggle(Object& tray, const std::string& name, std::string_view pictu
   auto& toggle = kit::image(place, name, picture).add<Toggle>(kCell);
   toggle.mark = mark;
   toggle.swell = 1.16;
+  toggle.shares_presses = true;  // A stroke may set out from here.
   toggle.sound = "kit/pick";
   toggle.start_on(false);
   return toggle;
