@@ -10,6 +10,7 @@ class CoinStore : public Component {
   Handle<Object> store;
   Handle<Object> close_btn;
 
+  std::string_view coin_bar_name() const { return coin_bar_name_; }
   Handlers handlers() override;
 
   void Store_button() { set_store_open(true); }

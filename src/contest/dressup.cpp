@@ -25,6 +25,12 @@ Framing framing_of(Zoom zoom) {
   return {{-2.138, -0.926}, 0.3, std::nullopt};
 }
 
+std::optional<Zoom> zoom_of(std::string_view panel) {
+  if (const Category* shown = category_of_panel(panel)) return shown->zoom;
+  const bool clothes = panel == "PanelMuslimdress" || panel == "PanelWeddingdress" || panel == "PanelVeil";
+  return clothes ? std::optional(Zoom::Body) : std::nullopt;
+}
+
 void zoom_to(Zoom zoom) {
   const Framing framing = framing_of(zoom);
   find("Character").move_to(framing.doll, kZoomTime);
@@ -113,8 +119,7 @@ void Dressup::SelectionPanel_controller() {
     panel->set_active(true);
     Back_btn->set_active(true);
     panel_sound();
-    const Category* shown = category_of_panel(panel->name());
-    zoom_to(shown ? shown->zoom : Zoom::Body);
+    if (const std::optional<Zoom> zoom = zoom_of(panel->name())) zoom_to(*zoom);
   }
 }
 
@@ -141,8 +146,9 @@ void Dressup::Hijabs_fun() {
 }
 
 void Dressup::Tops_fun() {
+  button_sound();
   for (Object* slot : selected_object().parent().parent().children()) slot->renderer().load("btn_item");
-  click_and_wear(Kind::Top);
+  wear(Kind::Top);
 }
 
 bool Dressup::click_and_wear(Kind kind) {

@@ -25,6 +25,15 @@ TEST_F(DressUp, OpeningDecodesOnlyWhatIsDrawn) {
   EXPECT_LT(decoded, 30);
 }
 
+TEST_F(DressUp, ADressThatWasOnlyTriedOnLeavesTheMemory) {
+  for (const int item : {1, 2}) {
+    press(Kind::Dress, item);
+    screenshot();
+  }
+  EXPECT_TRUE(load_sprite("Doll/dress/dress_1")->levels.empty());
+  EXPECT_FALSE(load_sprite("Doll/dress/dress_2")->levels.empty());
+}
+
 TEST_F(DressUp, EachZoomFramesItsSubjectBesideThePanel) {
   const Rect free_part{{-5.33, -3.01}, {0.6, 3}};
   for (const auto& [kind, layer, scale] : {std::tuple{Kind::Earrings, "earrings", 1.7F},
@@ -82,6 +91,8 @@ TEST_F(DressUp, HairReturnsFromUnderAHijabAndTheDollIsNeverBald) {
   press(Kind::Hijab, 1);
   EXPECT_EQ(state().hair_name, "hair_2");
   EXPECT_EQ(shown_on("HairBack"), "hair_2_back");
+  press(Kind::Hat, 1);
+  EXPECT_EQ(shown_on("HairBack"), "hair_2_tucked");
 
   press(Kind::Hijab, 1);
   press(Kind::Hair, 1);

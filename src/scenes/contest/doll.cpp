@@ -55,9 +55,10 @@ class Hairdresser : public Component {
   void on_frame() override {
     const Sprite* own = worn(hair) || worn(hijab) ? nullptr : load_sprite("Doll/Plain/hair");
     own_hair->renderer().sprite = own;
-    hair_back->renderer().sprite = piece_of(own ? own : worn(hair), "_back");
     hat_back->renderer().sprite = piece_of(worn(hat), "_back");
     room->shape = piece_of(worn(hat), "_room");
+    hair_back->renderer().sprite =
+        own ? piece_of(own, "_back") : piece_of(worn(hair), room->shape ? "_tucked" : "_back");
     for (const auto* piece : {&hair, &own_hair, &hair_back, &hijab}) {
       (*piece)->renderer().mask = room->shape ? room.get() : nullptr;
     }
@@ -67,12 +68,25 @@ class Hairdresser : public Component {
   static const Sprite* worn(const Handle<Object>& layer) { return layer->shown() ? layer->renderer().sprite : nullptr; }
 };
 
+class OnePicture : public Component {
+ public:
+  void on_frame() override {
+    const Sprite* now = object().renderer().sprite;
+    if (const Sprite* before = std::exchange(held_, now); before && before != now) before->release();
+  }
+
+ private:
+  const Sprite* held_ = nullptr;
+};
+
 /// Stacks a doll's sprites in the order in which they are added.
 class Stacker {
  public:
   explicit Stacker(Side side) : side_(side) {}
 
-  Object& piece(Object& parent, std::string name) { return kit::sprite(parent, std::move(name), "", {}, ++order_); }
+  Object& piece(Object& parent, std::string name) {
+    return hold_one_picture(kit::sprite(parent, std::move(name), "", {}, ++order_));
+  }
 
   Object& layer(Object& parent, const Start& start) {
     Object& object = piece(parent, std::string(name_of(start.layer)));
@@ -122,6 +136,8 @@ const Sprite* worn_sprite(const Category& category, const Layer& layer, int item
 const Sprite* piece_of(const Sprite* item, std::string_view ending) {
   return item ? try_load_sprite(fmt::format("{}{}", item->path, ending)) : nullptr;
 }
+
+Object& hold_one_picture(Object& layer) { return layer.add<OnePicture>().object(); }
 
 void fill_wardrobe(Wardrobe& wardrobe) {
   for (const Category& category : categories()) {

@@ -13,6 +13,9 @@ const Sprite* worn_sprite(const contest::Category& category, const contest::Laye
 /// A further piece of an item, such as the "_back" of a hairstyle; nothing when it has none.
 const Sprite* piece_of(const Sprite* item, std::string_view ending);
 
+/// Frees each picture that a layer stops showing: the whole wardrobe, tried on, would fill the memory.
+Object& hold_one_picture(Object& layer);
+
 void fill_wardrobe(contest::Wardrobe& wardrobe);
 
 enum class Side { Player, Rival };

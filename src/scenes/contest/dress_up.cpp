@@ -169,7 +169,7 @@ void add_group(Object& ui, Dressup& dressup, const Group& group) {
 
 void contest_dress_up(Object& scene) {
   const kit::Stage stage = kit::stage(scene, "Contest/DressingRoom");
-  stage.backdrop.rename("Bg");
+  fashion::hold_one_picture(stage.backdrop).rename("Bg");
   auto& dressup = kit::controller<Dressup>(scene);
   fashion::fill_wardrobe(dressup);
   auto& prices = dressup.object().add<coins>();
@@ -190,7 +190,7 @@ void contest_dress_up(Object& scene) {
   kit::round_button(ui, "Home_Button", "Home", Hue::Berry, kit::kTopLeft, call(dressup, "Home"));
   Object& next = kit::button(ui, "Next_Button", "Kit/Next", {4.79, -2.28}, call(dressup, "Next")).set_scale(0.76);
   kit::breathe(next).get<Button>().sound = "kit/whoosh";
-  fashion::purse_corner(ui, dressup, "Coin_bar");
+  fashion::store_button(ui, dressup);
   fashion::purchase_popups(ui, dressup);
   fashion::store_popup(ui, dressup, "unlockitem");
 

@@ -114,7 +114,7 @@ void contest_compare(Object& scene) {
   kit::round_button(ui, "more-games", "Games", Hue::Sky, {6.4, 1.55}, call(compare, "More")).set_scale(1.15);
   kit::round_button(ui, "home", "Home", Hue::Berry, {6.4, 0.24}, call(compare, "Home")).set_scale(1.15);
   kit::breathe(kit::button(ui, "next", "Kit/Next", {6.4, -1.14}, call(compare, "Next")));
-  fashion::purse_corner(ui, compare, "Coin_Bar");
+  fashion::store_button(ui, compare);
   fashion::store_popup(ui, compare, "unlock_item");
 
   constexpr std::pair<const char*, const char*> kSounds[] = {

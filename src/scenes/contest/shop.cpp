@@ -66,7 +66,7 @@ void add_purchase_dialogue(Object& ui, Dressup& dressup) {
   kit::image(stand, "Bust", "");
   for (const Category& category : categories()) {
     Object& picture = kit::image(stand, fmt::format("{}_unlock", category.panel), "Contest/Lenses").set_active(false);
-    picture.add<Showcase>().bust = bust_for(category.kind);
+    hold_one_picture(picture).add<Showcase>().bust = bust_for(category.kind);
     dressup.UnlockPanel.emplace_back(picture);
   }
   kit::sparkles(dialogue.card, "Burst", {0, 0.3});
@@ -78,13 +78,13 @@ void add_purchase_dialogue(Object& ui, Dressup& dressup) {
 
 }  // namespace
 
-void purse_corner(Object& ui, CoinStore& controller, std::string bar_name) {
-  kit::coin_bar(ui, {3.52, 2.52}).rename(std::move(bar_name));
+void store_button(Object& ui, CoinStore& controller) {
   kit::round_button(ui, "Store_Button", "Cart", Hue::Gold, kit::kTopRight, call(controller, "Store_button"));
 }
 
 void store_popup(Object& ui, CoinStore& controller, std::string unlock_handler) {
   const kit::Popup store = kit::popup(ui, "store", "Free Store", {6.4, 4.5}, call(controller, "close_store"));
+  store.card.set_position(Vec2(0, -0.55));  // Keeps its cross clear of the coin bar.
   controller.store = store.root;
   controller.close_btn = store.card.child("Close").set_active(false);
   controller.close_btn->rename("close_btn");
@@ -104,6 +104,7 @@ void store_popup(Object& ui, CoinStore& controller, std::string unlock_handler) 
     offer.clicked.subscribe(burst, [&burst] { burst.play(); });
     ++i;
   }
+  kit::coin_bar(ui, {3.52, 2.52}).rename(std::string(controller.coin_bar_name()));
 }
 
 void purchase_popups(Object& ui, Dressup& dressup) {
