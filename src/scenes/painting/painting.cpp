@@ -98,12 +98,10 @@ void add_pen_sounds(Object& sounds, const View& view) {
 
 /// Lies on the table between the banner and the coin bar, and takes no presses, so the player can finish a stroke.
 Object& countdown_panel(Object& ui) {
-  Object& panel = ui.add_child("interloading", {2.74, 2.64}).set_active(false);
-  Object& card = kit::image(panel, "Card", "Kit/Pill_Lilac", {}, Vec2(1.42, 0.56));
-  const Vec2 dial{0.4, -0.02};
-  kit::image(card, "Clock", "Painting/AlarmClock", dial).set_scale(0.88);
-  kit::label(card, "Countdown", "", dial, 0.38).add<Ticking>();
-  kit::title(card, "Caption", "Ad in", {-0.27, 0.03}, 0.23);
+  Object& panel = kit::image(ui, "interloading", "Kit/Pill_Lilac", {2.72, 2.62}, Vec2(1.4, 0.56)).set_active(false);
+  Object& clock = kit::image(panel, "Clock", "Painting/AlarmClock", {0.42, -0.02}).set_scale(0.84);
+  kit::title(clock, "Caption", "Ad in", {-0.8, 0.06}, 0.27);
+  kit::label(clock, "Countdown", "", {}, 0.42).add<Ticking>();
   return panel;
 }
 
