@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/collider.h"
+#include "monkey/monkey.h"
 #include "playtest/inspection.h"
 #include "support/fixture.h"
 
@@ -55,6 +56,11 @@ TEST_P(EveryScene, LoadsByItselfIsWiredUpAndDraws) {
   for (Object* object : playtest::active_objects()) {
     if (playtest::reach_of(*object, survey).point) check_placing(*object);
   }
+}
+
+TEST_P(EveryScene, StandsUpToRandomPlay) {
+  launch();
+  playtest::Monkey(*play, 1).play_round(GetParam(), 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(scene_names()), [](const auto& test) { return test.param; });
