@@ -1,7 +1,7 @@
 # The programs look for `assets/` beside themselves: baked sprites, the font, and links to what ships as it is.
 set(source_assets "${PROJECT_SOURCE_DIR}/assets")
 set(built_assets "${PROJECT_BINARY_DIR}/assets")
-set(shipped_as_it_is levels settings.json shaders sound)
+set(shipped_as_it_is GameSettings.json levels settings.json shaders sound)
 
 if(PYXO_ASSETS_FROM)
   file(CREATE_LINK "${PYXO_ASSETS_FROM}" "${built_assets}" SYMBOLIC)

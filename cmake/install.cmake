@@ -1,7 +1,8 @@
 # An installed game finds its assets in ../share/pyxo-makeup, so the folders here are fixed.
 install(TARGETS pyxo DESTINATION bin)
 install(DIRECTORY "${built_assets}/sprites" DESTINATION share/pyxo-makeup)
-install(FILES "${built_assets}/font.ttf" "${source_assets}/settings.json" DESTINATION share/pyxo-makeup)
+install(FILES "${built_assets}/font.ttf" "${source_assets}/settings.json" "${source_assets}/GameSettings.json"
+        DESTINATION share/pyxo-makeup)
 install(DIRECTORY "${source_assets}/levels" "${source_assets}/shaders" "${source_assets}/sound"
         DESTINATION share/pyxo-makeup PATTERN "*.sh" EXCLUDE PATTERN "*.abc" EXCLUDE)
 install(FILES "${source_assets}/pyxo-makeup.desktop" DESTINATION share/applications)

@@ -3,6 +3,7 @@
 #include "scenes/christmas/christmas_scenes.h"
 #include "scenes/contest/contest_scenes.h"
 #include "scenes/painting/painting_scenes.h"
+#include "scenes/puzzle/puzzle_scenes.h"
 #include "scenes/restaurant/restaurant_scenes.h"
 #include "scenes/salon/salon_scenes.h"
 #include "scenes/shell/shell_scenes.h"
@@ -27,6 +28,9 @@ SceneList scene_list() {
       {12, "Painting", scenery::painting},
       {13, "KitchenHub", scenery::kitchen_hub},
       {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
+      {15, "ColoingGame", scenery::puzzle_level},
+      {16, "Splash", scenery::puzzle_splash},
+      {17, "Gameplay", scenery::puzzle_menu},
       {18, "CharSelectionScene", scenery::char_selection},
       {19, "DressUpScene", scenery::dress_up},
       {20, "MakeUpScene", scenery::make_up},

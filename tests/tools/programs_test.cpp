@@ -99,7 +99,8 @@ TEST_F(Programs, PlaytestReachesBothStateObjectsAndRefusesAnOpenQuote) {
 
 TEST_F(Programs, TheBakerDrawsOnlyWhatChangedAndNamesARowWhoseDrawingIsMissing) {
   const auto bake = [&](std::string_view sprites) {
-    write("sprites/test.json", fmt::format(R"({{"density": 100, "sprites": {{{}}}}})", sprites));
+    const char* tables = R"({"dots": [{"dot": "a"}, {"dot": "b"}, {"dot": "c"}]})";
+    write("sprites/test.json", fmt::format(R"({{"density": 100, "tables": {}, "sprites": {{{}}}}})", tables, sprites));
     return run("bake", "--assets . sprites baked", "ASAN_OPTIONS=detect_leaks=0");
   };
   write("art/common.svg", "<svg></svg>");
@@ -116,6 +117,10 @@ TEST_F(Programs, TheBakerDrawsOnlyWhatChangedAndNamesARowWhoseDrawingIsMissing) 
 
   EXPECT_EQ(bake(boxes + R"(, "Icon": {"art": "a.svg#box", "fit": 50})"), 0);
   EXPECT_THAT(out, ElementsAre("3 sprites, 1 of them baked anew"));
+  const std::string counted =
+      R"("Row{row}/{dot}": {"art": "a.svg#box", "each": [[{"row": 1}, {"row": 2}], "dots:{row}"]})";
+  EXPECT_EQ(bake(counted), 0);
+  EXPECT_THAT(out, ElementsAre(testing::StartsWith("3 sprites"))) << "one dot in the first row, two in the second";
   for (const char* missing : {"a.svg#ball", "b.svg"}) {
     EXPECT_EQ(bake(fmt::format(R"("Toys/Ball": "{}")", missing)), 1);
     EXPECT_THAT(err, ElementsAre(fmt::format("bake: test.json, row \"Toys/Ball\": there is no drawing {}", missing)));

@@ -46,15 +46,26 @@ Json filled(const Json& pattern, const Json& fields) {
 
 std::string as_text(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
+/// A table itself, or one by its name. "colours:3" is the first three entries of "colours".
+Json entries_of(const Json& named, const Json& tables) {
+  if (!named.is_string()) return named;
+  const std::vector<std::string> pieces = engine::split(named.get<std::string>(), ':');
+  if (!tables.contains(pieces[0])) throw std::runtime_error("there is no table " + named.dump());
+  const Json& table = tables[pieces[0]];
+  if (pieces.size() == 1) return table;
+  const int count = engine::parse_int(pieces[1]).value_or(-1);
+  if (count < 0 || count > std::ssize(table)) throw std::runtime_error("the table has no such part: " + named.dump());
+  return Json::array_t(table.begin(), table.begin() + count);
+}
+
 /// Every combination of one entry from each table, numbered from 1 as "n" and from 0 as "i".
 std::vector<Json> combinations(const Json& each, const Json& tables) {
   const bool several = each.is_array() && !each.empty() && !each[0].is_object();
   std::vector<Json> all{Json::object()};
   for (const Json& named : several ? each : Json::array({each})) {
-    if (named.is_string() && !tables.contains(named)) throw std::runtime_error("there is no table " + named.dump());
     std::vector<Json> longer;
     for (const Json& so_far : all) {
-      for (const Json& entry : named.is_string() ? tables.at(named) : named) {
+      for (const Json& entry : entries_of(named.is_string() ? filled(named, so_far) : named, tables)) {
         longer.push_back(so_far);
         longer.back().update(entry);
       }

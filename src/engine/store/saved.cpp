@@ -190,6 +190,11 @@ void Saved::set(const std::string& key, Value value) {
   changed_ = true;
 }
 
+void Saved::clear() {
+  for (const auto& [key, value] : std::exchange(values_, {})) unwritten_.insert(key);
+  changed_ = true;
+}
+
 void Saved::commit() {
   if (!database_) return;
   read_what_others_wrote();
@@ -205,20 +210,22 @@ int Saved::write_changes() {
   sqlite3* database = database_.get();
   if (const int begun = execute(database, "BEGIN IMMEDIATE"); begun != SQLITE_OK) return begun;
   const Statement write = prepare(database, "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)");
-  if (!write) return sqlite3_errcode(database);
-  const auto bind_text = [&](int index, const std::string& text) {
-    sqlite3_bind_text(write.get(), index, text.data(), static_cast<int>(text.size()), nullptr);
-  };
+  const Statement erase = prepare(database, "DELETE FROM saved WHERE key = ?");
+  if (!write || !erase) return sqlite3_errcode(database);
   for (const std::string& key : unwritten_) {
-    const Value& value = values_.at(key);
+    const auto entry = values_.find(key);
+    sqlite3_stmt* change = entry == values_.end() ? erase.get() : write.get();
+    const auto bind_text = [change](int index, const std::string& text) {
+      sqlite3_bind_text(change, index, text.data(), static_cast<int>(text.size()), nullptr);
+    };
     bind_text(1, key);
-    if (const int* number = std::get_if<int>(&value)) {
-      sqlite3_bind_int(write.get(), 2, *number);
-    } else {
-      bind_text(2, std::get<std::string>(value));
+    if (entry != values_.end()) {
+      const int* number = std::get_if<int>(&entry->second);
+      if (number) sqlite3_bind_int(change, 2, *number);
+      if (!number) bind_text(2, std::get<std::string>(entry->second));
     }
-    if (const int written = sqlite3_step(write.get()); written != SQLITE_DONE) return written;
-    sqlite3_reset(write.get());
+    if (const int written = sqlite3_step(change); written != SQLITE_DONE) return written;
+    sqlite3_reset(change);
   }
   return execute(database, "COMMIT");
 }

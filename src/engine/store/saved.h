@@ -32,6 +32,8 @@ class Saved {
   bool has(std::string_view key) const { return values_.contains(key); }
 
   void set(const std::string& key, Value value);
+  /// Deletes every key.
+  void clear();
 
   /// Writes what has changed, and takes over what a second game on the same save has written, so that neither
   /// undoes the other's progress. The engine calls this at the end of every frame.

@@ -1,6 +1,8 @@
 #include "shell/hub.h"
 
+#include "colouring/puzzle/level_store.h"
 #include "scenes/kit/kit.h"
+#include "scenes/puzzle/puzzle_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace pyxo::scenery {
@@ -33,6 +35,8 @@ void lock(Object& tile, Hub& hub) {
 void hub(Object& scene) {
   const kit::Stage stage = kit::stage(scene, "Shell/HubRoom");
   auto& hub = kit::controller<Hub>(scene);
+  puzzle_managers(scene);
+  hub.hand_over_next_level = colouring::start_next_easy_level;
   kit::twinkles(scene, "Twinkles", {0, 0.8}, {10, 4});
 
   hub.selection = kit::scroll_list(stage.ui, "Tiles", {0, -0.35}, {kit::kStageSize.x, 4.6},
