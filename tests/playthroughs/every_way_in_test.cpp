@@ -29,12 +29,24 @@ TEST_F(WayIn, ANewPlayerReachesEveryModeFromTheLaunch) {
 
 TEST_F(WayIn, EachRouteLandsWhereItShould) {
   const std::pair<const char*, const char*> routes[] = {
-      {"makeup", "ContestDressUp"},     {"making", "ProductMenu"},         {"kitchen", "KitchenHub"},
-      {"lipstick", "LipstickMaker"},    {"mascara", "MascaraMaker"},       {"nails", "NailPolishMaker"},
-      {"blushon", "BlushMaker"},        {"eyeshade", "EyeShadowMaker"},    {"home", "MainMenu"},
-      {"Makeup_selection", "ProductMenu"}, {"dressup", "ChristmasDressUp"}, {"Dressup", "CharSelectionScene"},
-      {"compare_character", "ContestCompare"}, {"selection", "Pyxo_Makeup_Hub"}, {"MakeUp", "MakeUpScene"},
-      {"market", "Market"},             {"paint", "Painting"},             {"coloring", "ColoingGame"},
+      {"makeup", "ContestDressUp"},
+      {"making", "ProductMenu"},
+      {"kitchen", "KitchenHub"},
+      {"lipstick", "LipstickMaker"},
+      {"mascara", "MascaraMaker"},
+      {"nails", "NailPolishMaker"},
+      {"blushon", "BlushMaker"},
+      {"eyeshade", "EyeShadowMaker"},
+      {"home", "MainMenu"},
+      {"Makeup_selection", "ProductMenu"},
+      {"dressup", "ChristmasDressUp"},
+      {"Dressup", "CharSelectionScene"},
+      {"compare_character", "ContestCompare"},
+      {"selection", "Pyxo_Makeup_Hub"},
+      {"MakeUp", "MakeUpScene"},
+      {"market", "Market"},
+      {"paint", "Painting"},
+      {"coloring", "ColoingGame"},
   };
   launch();
   for (const auto& [route, scene] : routes) {

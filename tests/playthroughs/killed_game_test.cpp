@@ -10,7 +10,9 @@ namespace {
 
 using KilledGame = GameTest;
 
-int spent() { return saved().get_int("Spent") + 150 * saved().get_int("MascaraOpen") + 250 * saved().get_int("NailOpen"); }
+int spent() {
+  return saved().get_int("Spent") + 150 * saved().get_int("MascaraOpen") + 250 * saved().get_int("NailOpen");
+}
 
 /// Takes 500 coins from the store and spends 400 of them on two products, which it locks again first, for ever.
 /// "Spent" keeps the account of what has been locked again.
