@@ -63,6 +63,9 @@ inline std::optional<Vec2> untransformed(const Mat4& matrix, Vec2 point) {
   return Vec2(d.x * y.y - d.y * y.x, x.x * d.y - x.y * d.x) / area;
 }
 
+/// Whether a transformed rectangle still has level sides.
+inline bool upright(const Mat4& matrix) { return matrix[0].y == 0 && matrix[1].x == 0; }
+
 /// The turn, between -180 and 180 degrees, that leads from one angle to another.
 inline float shortest_turn(float from, float to) { return std::remainder(to - from, 360.F); }
 

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/core/failure.h"
 #include "engine/platform/surface.h"
 
@@ -13,17 +15,25 @@ Color Bitmap::pixel(int x, int y) const {
 }
 
 Bitmap Bitmap::halved() const {
+  // With each channel spread over sixteen bits, one sum adds all four.
+  const auto spread = [](const std::uint8_t* pixel) {
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, pixel, sizeof packed);
+    return (packed | std::uint64_t{packed} << 24U) & 0x00ff00ff00ff00ff;
+  };
   Bitmap half((width + 1) / 2, (height + 1) / 2);
   for (int y = 0; y < half.height; ++y) {
     const std::uint8_t* upper = at(0, 2 * y);
     const std::uint8_t* lower = at(0, std::min(2 * y + 1, height - 1));
     std::uint8_t* out = half.at(0, y);
-    for (int x = 0; x < half.width; ++x) {
+    for (int x = 0, last = width - 1, count = half.width; x < count; ++x, out += 4) {
       const int left = 8 * x;
-      const int right = 4 * std::min(2 * x + 1, width - 1);
-      for (int c = 0; c < 4; ++c) {
-        *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
-      }
+      const int right = 4 * std::min(2 * x + 1, last);
+      const std::uint64_t sum =
+          spread(upper + left) + spread(upper + right) + spread(lower + left) + spread(lower + right);
+      const std::uint64_t mean = (sum + 0x0002000200020002) >> 2U & 0x00ff00ff00ff00ff;
+      const auto packed = static_cast<std::uint32_t>(mean | mean >> 24U);
+      std::memcpy(out, &packed, sizeof packed);
     }
   }
   return half;

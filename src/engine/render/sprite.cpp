@@ -32,6 +32,29 @@ std::vector<Bitmap> decode(const std::filesystem::path& file, std::size_t count)
   return levels;
 }
 
+/// Cuts a picture into bands, and those into the stretches that are not empty.
+std::vector<Rect> inked_strips(const Bitmap& picture) {
+  const int band = std::max(4, picture.height / 12);
+  const int shortest_gap = std::max(4, picture.width / 12);
+  const Vec2 size(picture.width, picture.height);
+  std::vector<Rect> strips;
+  for (int top = 0; top < picture.height; top += band) {
+    const int bottom = std::min(top + band, picture.height);
+    int last_ink = -picture.width - shortest_gap;
+    for (int x = 0; x < picture.width; ++x) {
+      // Filtering spreads the ink by a pixel in every direction.
+      bool ink = false;
+      for (int y = std::max(top - 1, 0); y <= std::min(bottom, picture.height - 1); ++y)
+        ink = ink || picture.at(x, y)[3] > 0;
+      if (!ink) continue;
+      if (x - last_ink > shortest_gap) strips.push_back({Vec2(std::max(x - 1, 0), top) / size, {}});
+      strips.back().max = Vec2(std::min(x + 2, picture.width), bottom) / size;
+      last_ink = x;
+    }
+  }
+  return strips;
+}
+
 /// One line of the index: path, name, file, left, bottom, right, top, density, border, opaque.
 std::optional<Sprite> parse_entry(const std::string& line) {
   const std::vector<std::string> fields = split(line, '\t');
@@ -71,7 +94,9 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   while (level >= levels.size()) {
     const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
     levels.clear();
-    for (const Bitmap& bitmap : ahead ? ahead->levels.get() : decode(file_of(*this), levels_for(*this, level))) {
+    const std::vector<Bitmap> bitmaps = ahead ? ahead->levels.get() : decode(file_of(*this), levels_for(*this, level));
+    if (!opaque) inked = inked_strips(bitmaps[bitmaps.size() / 2]);
+    for (const Bitmap& bitmap : bitmaps) {
       levels.push_back(std::make_shared<Texture>(bitmap));
       if (levels.size() > 1) levels[levels.size() - 2]->halved = levels.back();
     }

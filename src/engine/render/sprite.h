@@ -33,6 +33,8 @@ struct Sprite {
   void release() const;
 
   mutable std::vector<TexturePtr> levels;  ///< Each half the size of the one before.
+  /// Once decoded: the strips that hold all of its ink, as parts of its size from the top left corner.
+  mutable std::vector<Rect> inked;
   mutable std::shared_ptr<struct Decoding> decoding;
 };
 

@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// A sprite that covers fewer pixels than this is drawn as one rectangle.
+constexpr float kWorthCutting = 200 * 200;
+
 std::optional<Material> masked_by(const SpriteMask& mask) {
   if (!mask.live() || !mask.shape) return std::nullopt;
   const Rect shape = mask.shape->bounds;
@@ -52,12 +55,25 @@ void SpriteRenderer::prepare() const {
   if (sprite) sprite->decode_ahead();
 }
 
+bool SpriteRenderer::solid() const { return sprite && sprite->opaque && !mask && !object().try_get<SpriteEffect>(); }
+
 void SpriteRenderer::draw(const Drawing& drawing) const {
   const std::optional<float> margin = choose_material(drawing);
   if (!margin) return;
-  drawing.list.rectangle(sprite->texture_for(drawing.pixels_per_unit), mirrored(drawing.matrix),
-                         sprite->bounds.grown(sprite->bounds.size() * *margin),
-                         DrawList::kUpright.grown({*margin, -*margin}), premultiplied(drawing.color));
+  const TexturePtr& texture = sprite->texture_for(drawing.pixels_per_unit);
+  const Mat4 matrix = mirrored(drawing.matrix);
+  const Rect& whole = sprite->bounds;
+
+  // Without a graphics card, an empty pixel costs as much as a painted one. Turned, the strips would show seams.
+  const Vec2 pixels = whole.size() * drawing.pixels_per_unit;
+  if (*margin > 0 || sprite->inked.empty() || pixels.x * pixels.y < kWorthCutting || !upright(matrix)) {
+    return drawing.list.rectangle(texture, matrix, whole.grown(whole.size() * *margin),
+                                  DrawList::kUpright.grown({*margin, -*margin}), premultiplied(drawing.color));
+  }
+  const auto place = [&](Vec2 uv) { return whole.min + Vec2(uv.x, 1 - uv.y) * whole.size(); };
+  for (const Rect& strip : sprite->inked) {
+    drawing.list.rectangle(texture, matrix, {place(strip.min), place(strip.max)}, strip, premultiplied(drawing.color));
+  }
 }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ class SpriteRenderer : public Visual {
   const std::string& sprite_name() const;
 
   Rect bounds() const override;
+  bool solid() const override;
   void prepare() const override;
   void draw(const Drawing& drawing) const override;
 

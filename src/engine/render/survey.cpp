@@ -73,7 +73,17 @@ int Survey::depth_of(const Object& object) const {
 }
 
 void Survey::draw(DrawList& list, float pixels_per_world_unit) const {
-  for (const Entry<Visual>& entry : visuals_) {
+  const auto fills_the_stage = [this](const Entry<Visual>& entry) {
+    const Visual& visual = *entry.component;
+    const Mat4& matrix = visual.object().world_matrix();
+    if (!visual.solid() || visual.color.a * entry.placement.alpha < 1 || entry.placement.clip || !upright(matrix))
+      return false;
+    return view_.cut_to(transformed(matrix, visual.bounds()).grown(Vec2(1e-3F))) == view_;
+  };
+  // What lies behind a full-screen picture, such as an ad, is not drawn at all.
+  const auto cover = std::find_if(visuals_.rbegin(), visuals_.rend(), fills_the_stage);
+  for (const Entry<Visual>& entry :
+       std::span(cover == visuals_.rend() ? visuals_.begin() : cover.base() - 1, visuals_.end())) {
     Visual& visual = *entry.component;
     const Mat4& matrix = visual.object().world_matrix();
     const float magnification = std::max(glm::length(Vec2(matrix[0])), glm::length(Vec2(matrix[1])));

@@ -44,6 +44,8 @@ class Visual : public Component, public Sorted {
 
   /// What it covers, in the object's space; empty when there is nothing to draw.
   virtual Rect bounds() const = 0;
+  /// Unless it is faded, nothing shows through its bounds.
+  virtual bool solid() const { return false; }
   /// It is about to be drawn for the first time, and may begin slow work in the background.
   virtual void prepare() const {}
   virtual void draw(const Drawing& drawing) const = 0;

@@ -22,6 +22,7 @@ class Image : public SpriteRenderer {
   Tween& fill_to(float amount, double seconds) { return tween_field(*this, fill, amount, seconds); }
 
   Rect bounds() const override;
+  bool solid() const override { return fill >= 1 && SpriteRenderer::solid(); }
   void draw(const Drawing& drawing) const override;
 
  private:
