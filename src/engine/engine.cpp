@@ -115,6 +115,7 @@ void tell_application_pause(bool paused) {
 
 Engine::Engine(EngineSetup setup) {
   if (running) throw std::logic_error("an engine is running already");
+  keep_freed_memory();
   parts_ = std::make_unique<Parts>(std::move(setup));
   running = parts_.get();
   Parts& p = *parts_;

@@ -1,6 +1,8 @@
+#include "engine/core/files.h"
 #include "engine/effects/sprite_effects.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/qoi.h"
 #include "scenes/kit/kit.h"
 #include "support/fixture.h"
 
@@ -173,6 +175,26 @@ TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
   EXPECT_THAT(load_sprite("Kit/Star")->levels, IsEmpty());
   enter([](Object&) {});
   EXPECT_THAT(coin->levels, IsEmpty());
+}
+
+TEST_F(Drawn, BakedPicturesDecodeAsTheFormatSaysAndDamagedOnesAreRefused) {
+  launch();
+  for (const char* path : {"Shell/Logo", "Shell/HubRoom", "Kit/Shadow"}) {
+    const Sprite& sprite = *load_sprite(path);
+    const std::filesystem::path file = assets_folder() / "sprites" / sprite.file;
+    EXPECT_TRUE(sprite.pixels().bytes == Bitmap::load(file).bytes) << path;
+    const std::string bytes = read_file(file).value();
+    for (const std::size_t length : {std::size_t{0}, std::size_t{22}, bytes.size() / 2}) {
+      EXPECT_FALSE(decode_qoi(bytes.substr(0, length)).has_value()) << path;
+    }
+  }
+}
+
+TEST_F(Drawn, ALargeSpriteLosesNothingByBeingCutIntoStrips) {
+  enter([](Object& scene) { kit::sprite(scene, "Logo", "Shell/Logo").set_scale(1.5); });
+  const Bitmap in_strips = screenshot();
+  ASSERT_GT(std::exchange(load_sprite("Shell/Logo")->inked, {}).size(), 1);
+  EXPECT_EQ(pixels_that_differ(in_strips, screenshot()), 0);
 }
 
 }  // namespace

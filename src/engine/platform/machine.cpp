@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 
 #include <cstdlib>
@@ -25,6 +26,15 @@ bool Desktop::network_reachable() const {
 
 void Desktop::browse(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log::warning("cannot open {}: {}", url, SDL_GetError());
+}
+
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1024 * 1024;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 96 * kMegabyte);
+#endif
 }
 
 fs::path locate_assets(std::string_view application) {

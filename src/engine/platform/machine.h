@@ -23,6 +23,10 @@ class NoDevice : public Device {
   void browse(const std::string& /*url*/) override {}
 };
 
+/// Makes the allocator keep freed blocks of a picture's size. Filling memory that is new from the system takes
+/// several times as long, and every scene frees and fills tens of megabytes.
+void keep_freed_memory();
+
 /// `assets/` beside the running program, or else `../share/<application>/` as after an installation.
 std::filesystem::path locate_assets(std::string_view application);
 /// `$XDG_DATA_HOME/<application>/`, or its usual place in the home folder.

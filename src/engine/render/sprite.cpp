@@ -7,6 +7,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/render/qoi.h"
 
 namespace engine {
 
@@ -25,9 +26,14 @@ std::filesystem::path file_of(const Sprite& sprite) { return assets_folder() / "
 /// Backdrops are large and seldom shrink, so they get only the levels that are asked for.
 std::size_t levels_for(const Sprite& sprite, std::size_t level) { return sprite.opaque ? level + 1 : kMostLevels; }
 
+Bitmap read_baked(const std::filesystem::path& file) {
+  if (std::optional<Bitmap> picture = decode_qoi(read_file(file).value_or(""))) return std::move(*picture);
+  throw Missing(fmt::format("the picture {} is missing or damaged; build the game again", file.string()));
+}
+
 std::vector<Bitmap> decode(const std::filesystem::path& file, std::size_t count) {
   std::vector<Bitmap> levels;
-  levels.push_back(Bitmap::load(file));
+  levels.push_back(read_baked(file));
   while (levels.size() < count) levels.push_back(levels.back().halved());
   return levels;
 }
@@ -75,7 +81,7 @@ std::optional<Sprite> parse_entry(const std::string& line) {
 
 }  // namespace
 
-Bitmap Sprite::pixels() const { return Bitmap::load(file_of(*this)); }
+Bitmap Sprite::pixels() const { return read_baked(file_of(*this)); }
 
 void Sprite::decode_ahead() const {
   if (!levels.empty() || decoding || bounds.size().x * bounds.size().y * density * density < kWorthAThread) return;
