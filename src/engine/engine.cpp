@@ -149,8 +149,9 @@ void Engine::simulate(double seconds) {
   p.router.read_input();
   p.mailbox.deliver(clock.real_time);
   p.world.start_new_components();
-  for (p.unstepped_time += game_seconds; p.unstepped_time + Clock::kRounding >= Clock::kFixedStep;
-       p.unstepped_time -= Clock::kFixedStep) {
+  p.unstepped_time += game_seconds;
+  while (p.unstepped_time + Clock::kRounding >= Clock::kFixedStep) {
+    p.unstepped_time -= Clock::kFixedStep;
     p.world.run_fixed_step();
   }
   p.router.dispatch();

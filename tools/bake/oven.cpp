@@ -162,6 +162,7 @@ void draw_contact_sheet(const std::vector<Row>& rows, Art& art, const SheetLayou
 
   for (int i = 0; i < count; ++i) {
     std::vector<const Picture*> stack;
+    stack.reserve(under.size() + 1 + over.size());
     for (const Picture& picture : under) stack.push_back(&picture);
     stack.push_back(&pictures[i]);
     for (const Picture& picture : over) stack.push_back(&picture);

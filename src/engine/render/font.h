@@ -23,6 +23,7 @@ class Font {
     int wrap_width = 0;  ///< 0 breaks lines only at line feeds.
     Align align = Align::Centre;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the comparison with 0 for one with a pointer.
     auto operator<=>(const Setting&) const = default;
   };
 

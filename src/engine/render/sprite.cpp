@@ -85,7 +85,8 @@ Bitmap Sprite::pixels() const { return read_baked(file_of(*this)); }
 
 void Sprite::decode_ahead() const {
   if (!levels.empty() || decoding || bounds.size().x * bounds.size().y * density * density < kWorthAThread) return;
-  decoding = std::make_shared<Decoding>(std::async(std::launch::async, decode, file_of(*this), levels_for(*this, 0)));
+  decoding = std::make_shared<Decoding>();
+  decoding->levels = std::async(std::launch::async, decode, file_of(*this), levels_for(*this, 0));
 }
 
 void Sprite::release() const {

@@ -59,8 +59,8 @@ void Survey::visit(const Object& object, Placement placement, const Sorted* canv
 }
 
 Widget* Survey::widget_at(Vec2 point) const {
-  for (auto entry = widgets_.rbegin(); entry != widgets_.rend(); ++entry) {
-    const auto& [widget, placement] = *entry;
+  for (std::size_t i = widgets_.size(); i-- > 0;) {
+    const auto& [widget, placement] = widgets_[i];
     if (placement.clip && !placement.clip->contains(point)) continue;
     if (widget->covers(point) && !widget->object().held_by_pause()) return widget;
   }

@@ -21,6 +21,7 @@ struct Placement {
     float nearness = 0;
     int sequence = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the comparison with 0 for one with a pointer.
     auto operator<=>(const Rank&) const = default;
   };
 

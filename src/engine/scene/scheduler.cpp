@@ -41,7 +41,7 @@ void Scheduler::cancel_calls(const Component& owner, std::string_view call_name)
 
 void Scheduler::resume_due() {
   // By index, because a step may start further routines; those have had their turn.
-  for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Task& task = *tasks_[i];
     if (task.running() && !task.owner->object().held_by_pause()) advance(task);
   }

@@ -9,7 +9,7 @@ void call(Component& component, void (Component::*hook)()) {
 
 /// By index, because a hook may add to the list.
 void call_each(const std::vector<Component*>& components, void (Component::*hook)()) {
-  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *components[i];
     if (component.live() && !component.object().held_by_pause()) call(component, hook);
   }

@@ -74,7 +74,7 @@ void Tween::advance() {
 
 void Tweens::advance() {
   // By index, because a callback may start further tweens; those begin in the next frame.
-  for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Tween& tween = *tweens_[i];
     if (!tween.ended_ && tween.owner_ && !guarded(typeid(Tween), [&] { tween.advance(); })) tween.ended_ = true;
   }
