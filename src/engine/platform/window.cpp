@@ -10,6 +10,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, the leak checker takes the driver's global tables for lost memory.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// The sanitizer guesses where the driver's thread-local storage lies. At some addresses it guesses wrongly, and its
+// leak check then crashes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace engine {
