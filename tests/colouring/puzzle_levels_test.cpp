@@ -60,6 +60,11 @@ TEST_F(Levels, TheStoreAnswersByPositionAndNeverLowersTheRecord) {
     saved().set("Hard_Level_Complete", stored);
     EXPECT_EQ(ResourceManager::GetLevel(GameMode::Hard).no, next);
   }
+  GameManagerColoing::LoadGame({GameMode::Hard, ResourceManager::GetLevel(GameMode::Hard, 3)}, true);
+  GameManagerColoing::LoadGame({GameMode::Normal, ResourceManager::GetLevel(GameMode::Normal, 5)}, true);
+  play->until("ColoingGame");
+  EXPECT_EQ(level().GameMode, GameMode::Normal);
+  EXPECT_EQ(level().levelNum, 5) << "the later hand-over counts";
 }
 
 TEST_F(Levels, WithNothingHandedOverTheNextEasyLevelIsPlayedAndAfterTheLastTheMenuOpens) {
