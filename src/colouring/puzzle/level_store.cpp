@@ -12,6 +12,8 @@ namespace {
 struct StoreState {
   std::optional<LoadGameData> handed_over;
   Signal<int> coins_changed;
+  /// The saved keys whose text has been reported.
+  std::set<std::string, std::less<>> reported;
 };
 
 /// The start of a text from outside, in printable ASCII.
@@ -33,7 +35,7 @@ LoadGameData next_easy_level() { return {GameMode::Easy, ResourceManager::GetLev
 int PrefManager::GetInt(std::string_view key, int defVal) {
   const std::optional<Saved::Value> value = saved().find(key);
   if (const auto* text = value ? std::get_if<std::string>(&*value) : nullptr) {
-    if (per_launch<std::set<std::string, std::less<>>>().emplace(key).second) {
+    if (per_launch<StoreState>().reported.emplace(key).second) {
       log::warning(R"(the save holds the text "{}" under "{}", where a whole number belongs; it counts as {})",
                    printable(*text), key, defVal);
     }
