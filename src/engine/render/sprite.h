@@ -32,7 +32,7 @@ struct Sprite {
   /// Frees the picture until it is next drawn.
   void release() const;
 
-  mutable std::vector<TexturePtr> levels;  ///< Each half the size of the one before.
+  mutable std::vector<TexturePtr> levels;  ///< Each two thirds of the size of the one before.
   /// Once decoded: the strips that hold all of its ink, as parts of its size from the top left corner.
   mutable std::vector<Rect> inked;
   mutable std::shared_ptr<struct Decoding> decoding;
