@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-
 #include "engine/core/failure.h"
 #include "engine/platform/surface.h"
 
