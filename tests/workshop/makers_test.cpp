@@ -246,6 +246,25 @@ TEST_F(Makers, OnlyASidewaysTravelOfMoreThanTheThresholdIsAStroke) {
   EXPECT_THAT(find("Spoon").position(), Near({0.35, -0.71})) << "this one snaps back";
 }
 
+TEST_F(Makers, ASpoonStaysInTheMixtureWhereverItsClampHoldsIt) {
+  const std::pair<const char*, const char*> spoons[] = {{"BlushMaker", "Spoon"},    {"EyeShadowMaker", "Spoon"},
+                                                        {"LipstickMaker", "Spoon"}, {"MascaraMaker", "Spoon"},
+                                                        {"MascaraMaker", "Spoon2"}, {"NailPolishMaker", "Spoon"}};
+  for (const auto& [scene, name] : spoons) {
+    play_up_to(scene, name);
+    const Object& spoon = play->grab(name);
+    for (const Vec2 corner : {Vec2(-9, 9), Vec2(9, 9), Vec2(9, -9), Vec2(-9, -9)}) {
+      play->move(corner);
+      play->step();
+      // The ripple shows where the spoon goes into the mixture, and only while enough of it is under.
+      EXPECT_EQ(spoon.child("Ripple").renderer().color.a, 1) << scene << " " << name << " " << corner;
+      EXPECT_TRUE(spoon.get<Collider>().world_bounds().contains(spoon.child("Ripple").world_position()))
+          << "it is taken where it is drawn";
+    }
+    play->up();
+  }
+}
+
 TEST_F(Makers, TheLaterOfTwoColoursWinsUntilABottleIsDropped) {
   play_up_to("NailPolishMaker", "Bar/Red");
   play->tap("Bar/Red");

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
@@ -33,6 +35,7 @@ const std::string& SpriteRenderer::sprite_name() const {
 Rect SpriteRenderer::bounds() const { return sprite ? transformed(mirrored(Mat4(1)), sprite->bounds) : Rect{}; }
 
 Mat4 SpriteRenderer::mirrored(Mat4 matrix) const {
+  if (offset != Vec2(0)) matrix = glm::translate(matrix, Vec3(offset, 0));
   if (flip_x) matrix[0] = -matrix[0];
   return matrix;
 }
