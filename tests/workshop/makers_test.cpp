@@ -237,6 +237,13 @@ TEST_F(Makers, OnlyASidewaysTravelOfMoreThanTheThresholdIsAStroke) {
     play->move(to + grip);
     EXPECT_EQ(strokes, count) << to;
   }
+  // However slowly it is made, a sweep over the whole clamp is a few strokes of the hundred and fifty.
+  play->move(Vec2(-0.31, -0.5) + grip);
+  constexpr int kFrames = 30;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    play->move(Vec2(glm::mix(-0.31F, 1.3F, static_cast<float>(frame) / kFrames), -0.5) + grip);
+  }
+  EXPECT_EQ(strokes, 6);
   play->move({5, 2});
   play->up();
   EXPECT_THAT(find("Spoon").position(), Near({1.3, -0.21})) << "it is clamped, and stays where it is let go";
