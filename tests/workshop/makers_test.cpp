@@ -3,6 +3,7 @@
 #include "shell/game_state.h"
 #include "support/workshop_steps.h"
 #include "workshop/colour_maker.h"
+#include "workshop/tap_button.h"
 
 namespace pyxo::workshop {
 namespace {
@@ -270,6 +271,41 @@ TEST_F(Makers, ASpoonStaysInTheMixtureWhereverItsClampHoldsIt) {
     }
     play->up();
   }
+}
+
+TEST_F(Makers, TheBlushOvenTakesTheBowlOnlyWhenOpenAndTheJarTakesItOnlyOnceItsCapIsOff) {
+  play_up_to("BlushMaker", "Oven_Door");
+  const TapButton& door = find("Oven_Door").get<TapButton>();
+  EXPECT_EQ(door.ActionDown, "oven_door_btn1");
+  play->tap("Oven_Door");
+  play->await("Bowl");
+  EXPECT_FALSE(Player::can_press("Oven_Door")) << "the door waits for the bowl";
+  play->drag("Bowl", {1.1, -0.5});
+  EXPECT_THAT(find("Bowl").position(), Near({-2.9, -1.23})) << "just beside the oven";
+  play->drag("Bowl", {2.5, -0.5});
+  play->await("Oven_Door");
+  EXPECT_EQ(door.ActionDown, "oven_door_btn2");
+  play->tap("Oven_Door");
+  play->await("Oven_Door");
+  EXPECT_EQ(door.ActionDown, "oven_door_btn3");
+  play->tap("Oven_Door");
+
+  std::vector<Step> steps = steps_of("BlushMaker", "Red");
+  for (const Step& step : std::span(steps).subspan(5)) {
+    if (step.object == "Jar_Cap") break;
+    play->await(step.object);
+    EXPECT_FALSE(Player::can_press("Bowl")) << step.object;
+    EXPECT_FALSE(Player::can_press("Oven_Door"));
+    perform(*play, step);
+    if (step.kind == Step::Kind::Stir) {
+      EXPECT_TRUE(find("Mixture2").renderer().flip_x) << "it stays mirrored after the first turn of the loop";
+    }
+  }
+  play->tap("Jar_Cap");
+  play->drag("Bowl", {1.5, -0.5});
+  EXPECT_TRUE(Player::can_press("Bowl")) << "the oven's place no longer counts";
+  play->drag("Bowl", {3, -1});
+  EXPECT_FALSE(Player::can_press("Bowl"));
 }
 
 TEST_F(Makers, TheLaterOfTwoColoursWinsUntilABottleIsDropped) {
