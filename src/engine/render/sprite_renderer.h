@@ -48,7 +48,7 @@ class SpriteRenderer : public Visual {
   /// Chooses the shader for the sprite and says how far it reaches beyond it; nothing when masked away.
   std::optional<float> choose_material(const Drawing& drawing) const;
   /// Applies the offset and the mirroring to a matrix from the object's space.
-  Mat4 mirrored(Mat4 matrix) const;
+  Mat4 placed(Mat4 matrix) const;
 };
 
 }  // namespace engine
