@@ -51,24 +51,21 @@ constexpr float kSizeInCart = 0.78;
 /// How tall an item stands in the world.
 float height_of(const Object& item) { return item.renderer().bounds().size().y * item.world_scale().y; }
 
-/// Once an item has come to rest in the cart, it goes in among the goods there: the taller ones stand at the back,
-/// so that whatever lands where another already stands still shows above or before it.
-void pack_on_landing(Object& item, Object& cart) {
-  constexpr double kRestSeconds = 0.2;
-  every_frame(item, [&cart, last = Vec3(), still = 0.0, packed = false](Object& self) mutable {
-    if (packed || self.renderer().order != Market::kInCart) return;
-    still = self.world_position() == last ? still + game_clock().frame_time : 0;
-    last = self.world_position();
-    if (still < kRestSeconds) return;
-    packed = true;
-    std::vector<Object*> goods{&self};
-    for (Object* other : cart.children()) {
-      const auto* look = other->try_get<SpriteRenderer>();
-      if (look && look->order == Market::kInCart) goods.push_back(other);
-    }
-    std::ranges::stable_sort(goods, std::ranges::greater{}, [](const Object* each) { return height_of(*each); });
-    for (Object* each : goods) each->set_parent(cart);
-  });
+/// Puts an item that has come to rest in the cart in among the goods there: the taller ones stand at the back, so
+/// that whatever lands where another already stands still shows above or before it.
+void pack(Object& item, Object& cart) {
+  std::vector<Object*> goods{&item};
+  for (Object* other : cart.children()) {
+    if (other->renderer().order == Market::kInCart) goods.push_back(other);
+  }
+  std::ranges::stable_sort(goods, std::ranges::greater{}, [](const Object* each) { return height_of(*each); });
+  // They lie in a heap, too: each is drawn a step higher than the one in front of it.
+  constexpr float kStep = 0.09;
+  for (std::size_t rank = 0; rank < goods.size(); ++rank) {
+    goods[rank]->set_parent(cart);
+    SpriteRenderer& look = goods[rank]->renderer();
+    tween_field(look, look.offset.y, kStep * static_cast<float>(goods.size() - 1 - rank), 0.25);
+  }
 }
 
 void add_item(Object& rack, const char* name, Vec2 on_shelf, const Action& action, Object& cart) {
@@ -87,12 +84,12 @@ void add_item(Object& rack, const char* name, Vec2 on_shelf, const Action& actio
   const float lean = rack.child_count() % 2 == 0 ? 14 : -14;
   once(
       item, [&item] { return item.renderer().order == Market::kInCart; },
-      [&item, lean] {
-        // Smaller in the cart, as further away, so that a whole list's worth fits into the basket.
+      [&item, &cart, lean] {
+        // Smaller in the cart, as further away, so that a whole list's worth fits into the basket. The market's
+        // move into the cart takes as long and began a frame earlier, so the item has landed when this ends.
         item.rotate_to(lean, 0.3);
-        item.scale_to(kSizeInCart, 0.3);
+        item.scale_to(kSizeInCart, 0.3).then([&item, &cart] { pack(item, cart); });
       });
-  pack_on_landing(item, cart);
 }
 
 void add_list(Object& scene, const Aisle& aisle) {
