@@ -109,6 +109,7 @@ void tell_application_pause(bool paused) {
     guarded(typeid(*component), [&] { component->on_application_pause(paused); });
   }
   saved().commit();
+  saved().make_durable();
 }
 
 }  // namespace
@@ -167,9 +168,11 @@ void Engine::simulate(double seconds) {
 }
 
 void Engine::finish_frame() {
-  if (parts_->scenes.change_if_due()) Canvas::follow_camera();
+  const bool changed_scene = parts_->scenes.change_if_due();
+  if (changed_scene) Canvas::follow_camera();
   parts_->scheduler.sweep();
   parts_->saved.commit();
+  if (changed_scene) parts_->saved.make_durable();
 }
 
 void Engine::step(double seconds) {

@@ -107,6 +107,27 @@ TEST_F(Bottles, APourMovesWhatFitsAndTakesNoTapsMeanwhile) {
   }
 }
 
+TEST_F(Bottles, WhileOneLeansItsLiquidsLieLevelAndUprightTheyDrawThemselvesAgain) {
+  const auto nearer = [](Color seen, std::uint32_t one, std::uint32_t other) {
+    return glm::distance(Vec3(seen), Vec3(rgb(one))) < glm::distance(Vec3(seen), Vec3(rgb(other)));
+  };
+  // A unit of green below three of pink. Leaning, the green lies along the lower wall all the way to the shoulder,
+  // and the pink above it reaches down to the foot.
+  start({{{1, 0, 0, 0}}, {}, {{1, 0, 0, 0}}});
+  for (const auto& [from, to, wall] : {std::tuple{0, 1, 1.F}, {2, 1, -1.F}}) {
+    begin_pour(from, to);
+    wait_for_stream(from, true);
+    const Bitmap shot = screenshot();
+    const Object& source = bottle(from).object();
+    EXPECT_TRUE(nearer(colour_at(shot, source.to_world({wall * 0.5F, 2.8})), kLiquidColours[1], kLiquidColours[0]));
+    EXPECT_TRUE(nearer(colour_at(shot, source.to_world({0, 0.45})), kLiquidColours[0], kLiquidColours[1]));
+    EXPECT_FALSE(bottle(from).TopLiquid()->Renderer().live());
+    wait_for_pour();
+    EXPECT_TRUE(bottle(from).TopLiquid()->Renderer().live());
+    EXPECT_TRUE(nearer(colour_at(screenshot(), source.to_world({0, 0.45})), kLiquidColours[1], kLiquidColours[0]));
+  }
+}
+
 TEST_F(Bottles, AFinishedOneBecomesACanWhoseRegionBlinksAndThenTakesPaint) {
   start({{{0}}, {{0, 0, 0}}});
   begin_pour(0, 1);

@@ -177,6 +177,25 @@ TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
   EXPECT_THAT(coin->levels, IsEmpty());
 }
 
+TEST_F(Drawn, ASpriteDrawnSmallHoldsOnlyItsSmallLevelsUntilItIsDrawnLarge) {
+  const auto logo_at = [&](float scale) {
+    enter([scale](Object& scene) { kit::sprite(scene, "Logo", "Shell/Logo").set_scale(scale); });
+    return screenshot();
+  };
+  const Bitmap large = logo_at(1.5);
+  logo_at(0.2);
+  const Sprite& logo = *load_sprite("Shell/Logo");
+  ASSERT_FALSE(logo.levels.empty());
+  EXPECT_EQ(logo.levels.front(), nullptr);
+  EXPECT_NE(logo.levels.back(), nullptr);
+
+  find("Logo").set_scale(1.5);
+  EXPECT_EQ(pixels_that_differ(large, screenshot()), 0);
+  for (std::size_t level = 0; level + 1 < logo.levels.size(); ++level) {
+    EXPECT_EQ(logo.levels[level]->halved, logo.levels[level + 1]) << level;
+  }
+}
+
 TEST_F(Drawn, BakedPicturesDecodeAsTheFormatSaysAndDamagedOnesAreRefused) {
   launch();
   for (const char* path : {"Shell/Logo", "Shell/HubRoom", "Kit/Shadow"}) {

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "support/fixture.h"
@@ -34,6 +35,18 @@ TEST_F(Save, KeepsBothTypesAndAnswersTheWrongOneWithTheDefault) {
   EXPECT_EQ(save.get_string("number", "none"), "none");
   EXPECT_FALSE(save.has("Number"));
   EXPECT_THAT(journal.take(), IsEmpty());
+}
+
+TEST_F(Save, WhatIsMadeDurableStandsInTheFileItselfAndNotOnlyInItsLog) {
+  Saved save(file);
+  save.set("Coins", 4321);
+  save.commit();
+  const auto in_the_file = [&] { return read_file(file).value_or("").find("Coins") != std::string::npos; };
+  EXPECT_FALSE(in_the_file()) << "a commit goes to the log";
+  save.make_durable();
+  for (int tries = 0; tries < 500 && !in_the_file(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(in_the_file());
 }
 
 TEST_F(Save, ADamagedFileIsSetAsideUntouchedAndSavingGoesOn) {

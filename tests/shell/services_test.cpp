@@ -196,11 +196,19 @@ TEST_F(WithOfflineServices, MonstrousSettingsGetOneShortLine) {
 }
 
 TEST_F(WithOfflineServices, SettingsOverrideTheShippedOnesUnlessTheyAreMalformed) {
-  for (const char* malformed : {"{\"version\": ", "[]", R"({"version": "0.1", "ads": {"banner": "no"}})",
-                                R"({"version": "0.1", "links": 7})", "\xff\xfe"}) {
-    override_settings(malformed);
+  const std::pair<const char*, const char*> malformed[] = {
+      {"{\"version\": ", "parse error"},
+      {"[]", "it should hold one object"},
+      {R"({"version": "0.1", "ads": {"banner": "no"}})", R"("ads.banner" should be true or false)"},
+      {R"({"version": "0.1", "ads": []})", R"("ads" should be an object)"},
+      {R"({"version": "0.1", "links": 7})", R"("links" should be an object of texts)"},
+      {R"({"version": 2})", R"("version" should be a text)"},
+      {"\xff\xfe", "parse error"}};
+  for (const auto& [text, reason] : malformed) {
+    override_settings(text);
     launch();
-    EXPECT_THAT(play->texts_of("log"), ElementsAre(HasSubstr("settings.json is malformed"))) << malformed;
+    EXPECT_THAT(play->texts_of("log"), ElementsAre(AllOf(HasSubstr("settings.json is malformed"), HasSubstr(reason))))
+        << text;
     EXPECT_EQ(settings().version, "1.0.0");
   }
 

@@ -68,7 +68,9 @@ using Times = std::map<int, SceneTimes>;
 
 class TimedPlayer : public playtest::Player {
  public:
-  TimedPlayer(const Launch& launch, Times& times) : Player(launch), times_(times) { draw_to_the_end(game()); }
+  TimedPlayer(const Launch& launch, Times& times, double slow) : Player(launch), times_(times), slow_(slow) {
+    draw_to_the_end(game());
+  }
 
   void shoot(const fs::path& /*png*/) override {}
 
@@ -85,10 +87,15 @@ class TimedPlayer : public playtest::Player {
     if (scenes().visit() != visit) return scene.loads.push_back(milliseconds_since(start));
     scene.frames.push_back(milliseconds_since(start));
     scene.logic.push_back(logic_time);
+    if (slow_ > 0 && scene.frames.back() > slow_) {
+      fmt::print(stderr, "slow frame: {} at {:.2f} s, {:.1f} ms of which logic {:.1f} ms\n", scene.name,
+                 game_clock().real_time, scene.frames.back(), logic_time);
+    }
   }
 
  private:
   Times& times_;
+  double slow_;
 };
 
 struct ChildRun {
@@ -129,9 +136,9 @@ void print_launch_times(const fs::path& programs) {
              percentile(game, 0.5) / percentile(bare, 0.5), percentile(bare, 0.5));
 }
 
-void play_tour(const fs::path& tour, Times& times) {
+void play_tour(const fs::path& tour, Times& times, double slow) {
   const playtest::TemporaryFolder data;
-  TimedPlayer player({.data = data.path()}, times);
+  TimedPlayer player({.data = data.path()}, times, slow);
   std::ifstream commands(tour);
   std::ostringstream answers;
   if (!playtest::run_script(player, commands, answers))
@@ -174,8 +181,10 @@ void print_table(const Times& times, double bare_frame) {
 int main(int argc, char** argv) try {
   std::set<fs::path> tours;
   fs::path first_frame_data;
+  double slow = 0;
   CLI::App app("Measures how fast Pyxo Makeup draws, loads and starts.", "bench");
   app.add_option("tours", tours, "Playtest scripts to time, instead of the whole benchmark")->check(CLI::ExistingFile);
+  app.add_option("--slow", slow, "Names each frame that takes longer than this many milliseconds");
   app.add_option("--first-frame", first_frame_data)->group("");
   CLI11_PARSE(app, argc, argv);
 
@@ -195,7 +204,7 @@ int main(int argc, char** argv) try {
 
   Times times;
   for (const fs::path& tour : tours) {
-    play_tour(tour, times);
+    play_tour(tour, times, slow);
     run_bare_loop();
   }
   print_table(times, percentile(bare_frames, 0.5));

@@ -15,6 +15,9 @@ constexpr const char* kHintsKey = "hints";
 constexpr const char* kFirstPlayKey = "complteFirstPlay";
 constexpr int kFirstHints = 3;
 
+/// A save that was tampered with may hold fewer than none.
+int hints_left() { return std::max(PrefManager::GetInt(kHintsKey), 0); }
+
 LoadGameData playing() { return {LevelManager::Instance()->GameMode, LevelManager::Instance()->Level}; }
 
 /// The ad service keeps the callback of a video that was closed early, and calls it with the next reward. Only the
@@ -50,7 +53,7 @@ void GamePlayPanel::on_start() {
     saved().set(kHintsKey, kFirstHints);
     saved().set(kFirstPlayKey, 1);
   }
-  hintTxt->text = std::to_string(saved().get_int(kHintsKey));
+  hintTxt->text = std::to_string(hints_left());
   txtTutorial->object().set_active(level == 1);
 }
 
@@ -71,8 +74,8 @@ void GamePlayPanel::OnComplete() {
 }
 
 void GamePlayPanel::OnClickHint() {
-  const int hints = saved().get_int(kHintsKey);
-  if (hints <= 0) {
+  const int hints = hints_left();
+  if (hints == 0) {
     return offer_video("Get Hints", "Do you want hints watch Video ads to Get More Hints", [this] { GetHint(); });
   }
   set_hints(hints - 1);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,9 @@ inline constexpr int kBottleCapacity = 4;
 /// well as in hue. The pictures have the same colours, in assets/art/puzzle/pictures/inks.svg.
 inline constexpr std::array<std::uint32_t, 8> kLiquidColours{0xff94c8, 0x4ccb6c, 0xffe14d, 0x4db8ff,
                                                              0xa070f0, 0xff9526, 0xee3550, 0xa06a44};
+/// The same, in words, for those who write levels.
+inline constexpr std::array<std::string_view, 8> kLiquidNames{"pink",   "green",  "yellow", "blue",
+                                                              "purple", "orange", "red",    "brown"};
 
 /// A run of one colour in a bottle.
 struct LiquidData {
@@ -51,8 +56,11 @@ struct LevelGroup {
   auto begin() const { return levels.begin(); }
   auto end() const { return levels.end(); }
 
-  /// Faults are logged under the file's name. A faulty level keeps its place and its number, and has no bottles.
-  static LevelGroup parse(std::string_view text, std::string_view file);
+  /// Faults are logged under the file's name, each with what to mend. A faulty level keeps its place and its
+  /// number, and has no bottles. Given the number of colours of each picture, by level number from 1, a level must
+  /// also have a picture, and every colour of it.
+  static LevelGroup parse(std::string_view text, std::string_view file,
+                          std::optional<std::span<const int>> pictures = std::nullopt);
 };
 
 /// What the levels of a mode are made by. Only tools/levels looks at it; the game reads the files that it writes.

@@ -1,6 +1,7 @@
 #include "colouring/puzzle/level_store.h"
 
 #include <limits>
+#include <set>
 
 #include "colouring/puzzle/scene_loading.h"
 #include "engine/core/files.h"
@@ -11,7 +12,19 @@ namespace {
 struct StoreState {
   std::optional<LoadGameData> handed_over;
   Signal<int> coins_changed;
+  /// The saved keys whose text has been reported.
+  std::set<std::string, std::less<>> reported;
 };
+
+/// The start of a text from outside, in printable ASCII.
+std::string printable(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown(text.substr(0, kLongest));
+  for (char& letter : shown) {
+    if (letter < ' ' || letter > '~') letter = '?';
+  }
+  return shown.size() < text.size() ? shown + "..." : shown;
+}
 
 std::string progress_key(GameMode mode) { return fmt::format("{}_Level_Complete", name_of(mode)); }
 
@@ -19,10 +32,27 @@ LoadGameData next_easy_level() { return {GameMode::Easy, ResourceManager::GetLev
 
 }  // namespace
 
+int PrefManager::GetInt(std::string_view key, int defVal) {
+  const std::optional<Saved::Value> value = saved().find(key);
+  if (const auto* text = value ? std::get_if<std::string>(&*value) : nullptr) {
+    if (per_launch<StoreState>().reported.emplace(key).second) {
+      log::warning(R"(the save holds the text "{}" under "{}", where a whole number belongs; it counts as {})",
+                   printable(*text), key, defVal);
+    }
+  }
+  return saved().get_int(key, defVal);
+}
+
 void ResourceManager::InitLevels() {
+  std::optional<std::span<const int>> pictures;
+  if (_pictureColours) pictures = *_pictureColours;
   for (int mode = 0; const std::filesystem::path& file : _modeLvlAssets) {
-    const std::string text = read_file(assets_folder() / file).value_or("");
-    _modeAndLevels[static_cast<GameMode>(mode++)] = LevelGroup::parse(text, file.string()).levels;
+    std::vector<Level>& levels = _modeAndLevels[static_cast<GameMode>(mode++)];
+    if (const std::optional<std::string> text = read_file(assets_folder() / file)) {
+      levels = LevelGroup::parse(*text, file.string(), pictures).levels;
+    } else {
+      log::error("{} is missing, so its mode has no levels; write it anew with build/levels", file.string());
+    }
   }
 }
 

@@ -9,7 +9,8 @@
 namespace pyxo::colouring {
 
 struct PrefManager {
-  static int GetInt(std::string_view key, int defVal = 0) { return saved().get_int(key, defVal); }
+  /// A key that holds text gives `defVal`, and says so once.
+  static int GetInt(std::string_view key, int defVal = 0);
   static void SetInt(const std::string& key, int val) { saved().set(key, val); }
   static std::string GetString(std::string_view key, std::string def = {}) {
     return saved().get_string(key, std::move(def));
@@ -28,6 +29,9 @@ class ResourceManager : public Singleton<ResourceManager> {
  public:
   /// The level files in the order of `GameMode`, below the assets' folder.
   std::vector<std::filesystem::path> _modeLvlAssets;
+  /// How many colours the picture of each level has, from level 1 on. When it is given, the levels are checked
+  /// against it as they are read, so that a level that could not be finished is reported and never played.
+  std::optional<std::vector<int>> _pictureColours;
 
   static const std::vector<Level>& GetLevels(GameMode mode);
   static Level GetLevel(GameMode mode, int no);
@@ -36,7 +40,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   static bool HasLevel(GameMode mode, int lvl) { return std::ssize(GetLevels(mode)) >= lvl; }
   static int GetCompletedLevel(GameMode mode);
   static bool IsLevelLocked(GameMode mode, int no) { return GetCompletedLevel(mode) + 1 < no; }
-  /// Never lowers the record.
+  /// Never lowers the record: once a mode is done, replaying its first level would otherwise lose all of it.
   static void CompleteLevel(GameMode mode, int lvl);
 
   static int Coins() { return PrefManager::GetInt("Coins"); }

@@ -20,6 +20,7 @@ void LevelsPanel::set_GameMode(colouring::GameMode mode) {
   const int completed = ResourceManager::GetCompletedLevel(mode);
   while (_tiles.size() < levels.size()) add_tile();
   for (std::size_t i = 0; i < _tiles.size(); ++i) {
+    // A tile left over from a longer mode would start a level of that mode under this one's name.
     _tiles[i]->object().set_active(i < levels.size());
     if (i >= levels.size()) continue;
     const Level& level = levels[i];

@@ -1,5 +1,6 @@
 #include "colouring/puzzle/sound.h"
 
+#include "colouring/puzzle/level_store.h"
 #include "shell/music.h"
 
 namespace pyxo::colouring {
@@ -22,7 +23,7 @@ OffSwitch& PlaySound::isStopTheVibration() { return per_launch<SoundState>().vib
 
 void PlaySound::on_create() {
   for (OffSwitch* flag : {&isStopTheMusic(), &isStopTheVolume(), &isStopTheVibration()}) {
-    flag->off = saved().get_int(flag->key) == 1;
+    flag->off = PrefManager::GetInt(flag->key) == 1;
   }
   if (keep_if_first(*this)) follow_scene();
 }
@@ -66,7 +67,7 @@ void PlaySound::play(const std::string& clip, bool overrideIt) {
 
 Signal<bool>& AudioManager::SoundStateChanged() { return per_launch<SoundState>().changed; }
 
-bool AudioManager::IsSoundEnable() { return saved().get_int(kSoundEnableKey, 1) == 1; }
+bool AudioManager::IsSoundEnable() { return PrefManager::GetInt(kSoundEnableKey, 1) == 1; }
 
 void AudioManager::set_IsSoundEnable(bool enable) {
   if (enable == IsSoundEnable()) return;

@@ -98,15 +98,17 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   // Bilinear filtering is smooth down to half size; below that the next level takes over.
   const auto level =
       static_cast<std::size_t>(std::clamp(std::log2(density / std::max(pixels_per_unit, 1.F)), 0.F, kMostLevels - 1.F));
-  while (level >= levels.size()) {
-    const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
-    levels.clear();
-    const std::vector<Bitmap> bitmaps = ahead ? ahead->levels.get() : decode(file_of(*this), levels_for(*this, level));
-    if (!opaque) inked = inked_strips(bitmaps[bitmaps.size() / 2]);
-    for (const Bitmap& bitmap : bitmaps) {
-      levels.push_back(std::make_shared<Texture>(bitmap));
-      if (levels.size() > 1) levels[levels.size() - 2]->halved = levels.back();
-    }
+  if (level < levels.size() && levels[level]) return levels[level];
+
+  // Only the levels from this one down are uploaded: a picture that is only ever drawn small costs little memory.
+  const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
+  std::vector<Bitmap> bitmaps = ahead ? ahead->levels.get() : std::vector<Bitmap>();
+  if (bitmaps.size() <= level) bitmaps = decode(file_of(*this), levels_for(*this, level));
+  if (inked.empty() && !opaque) inked = inked_strips(bitmaps[bitmaps.size() / 2]);
+  levels.resize(std::max(levels.size(), bitmaps.size()));
+  for (std::size_t i = level; i < bitmaps.size(); ++i) {
+    if (!levels[i]) levels[i] = std::make_shared<Texture>(bitmaps[i]);
+    if (i > level) levels[i - 1]->halved = levels[i];
   }
   return levels[level];
 }

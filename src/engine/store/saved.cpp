@@ -102,7 +102,7 @@ int Saved::open() {
   if (const int result = read_all(); result != SQLITE_OK) return result;
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return execute(database,
-                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                  "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value)");
 }
 
@@ -204,6 +204,20 @@ void Saved::commit() {
   // The keys stay unwritten, and are tried again with the next change and on leaving.
   execute(database_.get(), "ROLLBACK");
   warn_once(sqlite3_errstr(result));
+}
+
+void Saved::make_durable() {
+  using namespace std::chrono_literals;
+  if (!database_ || (made_durable_.valid() && made_durable_.wait_for(0s) != std::future_status::ready)) return;
+  // A checkpoint syncs the log, folds it into the file and syncs that. It waits for no other connection, but
+  // needs one that has found the log, which the first read does.
+  made_durable_ = std::async(std::launch::async, [file = file_] {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      execute(database, "SELECT 1 FROM sqlite_schema LIMIT 1; PRAGMA wal_checkpoint(PASSIVE)");
+    }
+    sqlite3_close(database);
+  });
 }
 
 int Saved::write_changes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ class Saved {
   /// Writes what has changed, and takes over what a second game on the same save has written, so that neither
   /// undoes the other's progress. The engine calls this at the end of every frame.
   void commit();
+  /// Commits are safe from a killed game at once, but reach the disk itself only in the background. This makes
+  /// them survive a power cut too, on another thread, so that no frame waits for the disk.
+  void make_durable();
 
  private:
   struct Closer {
@@ -61,6 +65,8 @@ class Saved {
   std::optional<int> version_read_;
   bool changed_ = false;
   bool warned_ = false;
+  /// Last, so that it is waited for before the file closes.
+  std::future<void> made_durable_;
 };
 
 Saved& saved();

@@ -3,6 +3,7 @@
 #include "colouring/puzzle/sound.h"
 #include "colouring/puzzle/spray.h"
 #include "engine/input/collider.h"
+#include "scenes/puzzle/level_liquid.h"
 
 namespace pyxo::scenery::puzzle {
 namespace {
@@ -147,7 +148,10 @@ Holder& bottle_template(Object& templates) {
   part(body, "Back", "Back", kBack);
   part(body, "Spill", "Spill", kStream).hide().add<Spill>().stream = bottle._liquidLine;
   bottle._content = body.add_child("Content");
-  part(body, "Glass", "Front", kGlass);
+  auto& level = bottle._content->add<LevelLiquid>();
+  level.bottle = bottle;
+  level.glass = part(body, "Glass", "Front", kGlass).renderer();
+  level.order = kLiquid;
   add_can(bottle, body);
 
   for (Object* top : {&root, &bottle._liquidTemplate->object()}) {

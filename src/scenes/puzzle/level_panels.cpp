@@ -71,6 +71,7 @@ GamePlayPanel& game_play_panel(Object& ui) {
   const auto control = [&](const char* name, const char* icon, Hue hue, float x, const char* handler) -> Object& {
     return kit::round_button(root, name, icon, hue, {x, kit::kTopLeft.y}, call(panel, handler));
   };
+  // No move is ever recorded, so an undo button would be a control that does nothing; the panel has none.
   control("Home_Button", "Home", Hue::Berry, -4.8, "home");
   control("Menu_Button", "Pause", Hue::Lilac, -3.96, "OnClickMenu");
   control("Restart_Button", "Restart", Hue::Sky, 3.02, "OnClickRestart");

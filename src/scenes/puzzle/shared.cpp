@@ -85,6 +85,16 @@ kit::Stage stage(Object& scene, std::string_view backdrop) {
 
 std::string picture_path(int level, std::string_view part) { return fmt::format("Puzzle/Picture{}/{}", level, part); }
 
+std::vector<int> picture_colours() {
+  std::vector<int> colours;
+  for (int level = 1; try_load_sprite(picture_path(level, "Lines")); ++level) {
+    int regions = 0;
+    while (try_load_sprite(picture_path(level, std::to_string(regions)))) ++regions;
+    colours.push_back(regions);
+  }
+  return colours;
+}
+
 Object& framed_picture(Object& parent, std::string name, int level, Vec2 at, float side) {
   Object& frame = kit::image(parent, std::move(name), "Puzzle/Frame", at, Vec2(side));
   kit::image(frame, "Picture", picture_path(level, "Reference"), {0, 0.02}).set_scale((side - 0.36F) / kPictureSide);
@@ -138,8 +148,9 @@ ShowHidable& settings_panel(Object& ui) {
 
 void puzzle_managers(Object& scene) {
   using namespace puzzle;
-  kit::controller<ResourceManager>(scene, "ResourceManager")._modeLvlAssets = {"levels/easy.json", "levels/normal.json",
-                                                                               "levels/hard.json"};
+  auto& store = kit::controller<ResourceManager>(scene, "ResourceManager");
+  store._modeLvlAssets = {"levels/easy.json", "levels/normal.json", "levels/hard.json"};
+  store._pictureColours = picture_colours();
   kit::controller<GameManagerColoing>(scene, "GameManagerColoing");
   auto& loader = kit::controller<LoadSceneManager>(scene, "LoadSceneManager");
   loader.loadingScreenController = loading_screen(loader.object());

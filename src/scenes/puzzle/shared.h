@@ -18,6 +18,8 @@ kit::Stage stage(Object& scene, std::string_view backdrop);
 
 /// The sprite of a part of a level's picture: a colour id, "Lines", "Reference" or "Icon".
 std::string picture_path(int level, std::string_view part);
+/// How many colours each picture has, from that of level 1 on. A colour's region is the sprite named for its id.
+std::vector<int> picture_colours();
 /// A level's finished picture in a frame of that side. The frame's first child is the picture.
 Object& framed_picture(Object& parent, std::string name, int level, Vec2 at, float side);
 
