@@ -98,7 +98,7 @@ void draw_stage() {
   const Rect stage = parts().window->stage();
   DrawList list;
   survey.draw(list, stage.size().y / view.size().y);
-  Gpu::clear(0, rgb(0x2b1226));
+  Gpu::clear(0, rgb(kBarColour));
   device.draw(list, {.viewport = stage, .view = view});
   font().forget_unused();
 }
