@@ -23,6 +23,7 @@ constexpr float kLevelStep = 1.5;
 constexpr std::size_t kMostLevels = 5;
 /// Below this many pixels, decoding is quicker than handing it to a thread.
 constexpr float kWorthAThread = 200 * 200;
+int waiting_for_fine_levels = 0;
 
 std::filesystem::path file_of(const Sprite& sprite) { return assets_folder() / "sprites" / sprite.file; }
 
@@ -88,9 +89,16 @@ Bitmap Sprite::pixels() const { return read_baked(file_of(*this)); }
 
 void Sprite::decode_ahead() const {
   if (!levels.empty() || decoding || bounds.size().x * bounds.size().y * density * density < kWorthAThread) return;
-  decoding = std::make_shared<Decoding>();
-  decoding->levels = std::async(std::launch::async, decode, file_of(*this), levels_for(*this, 0));
+  decode_in_background(levels_for(*this, 0));
 }
+
+void Sprite::decode_in_background(std::size_t count) const {
+  decoding = std::make_shared<Decoding>();
+  decoding->levels = std::async(std::launch::async, decode, file_of(*this), count);
+}
+
+Sprite::WaitForFineLevels::WaitForFineLevels() { ++waiting_for_fine_levels; }
+Sprite::WaitForFineLevels::~WaitForFineLevels() { --waiting_for_fine_levels; }
 
 void Sprite::release() const {
   levels.clear();
@@ -104,6 +112,15 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   const float steps = std::log(density / std::max(pixels_per_unit, 1.F)) / std::log(kLevelStep);
   const auto level = static_cast<std::size_t>(std::clamp(std::floor(steps + kLeeway), 0.F, kMostLevels - 1.F));
   if (level < levels.size() && levels[level]) return levels[level];
+
+  // Finer than it has been drawn so far, as while a camera zooms in: rather than hold up the frame, the nearest
+  // coarser level stands in until another thread has decoded the picture anew.
+  const auto coarser = std::find_if(levels.begin() + static_cast<std::ptrdiff_t>(std::min(level, levels.size())),
+                                    levels.end(), [](const TexturePtr& texture) { return texture != nullptr; });
+  if (coarser != levels.end() && waiting_for_fine_levels == 0) {
+    if (!decoding) decode_in_background(levels_for(*this, level));
+    if (decoding->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return *coarser;
+  }
 
   // Only the levels from this one down are uploaded: a picture that is only ever drawn small costs little memory.
   const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
