@@ -2,10 +2,12 @@
 
 namespace pyxo {
 
+Vec3 PointerDrag::pointer_in_world() const { return {input().pointer().world(), screenPoint.z}; }
+
 void PointerDrag::on_pointer_down() {
   held_ = true;
   pos = object().world_position();
-  offset = Vec2(pos) - input().pointer().world();
+  offset = pos - pointer_in_world();
   input().cursor_visible = true;
   ActionDownEvent.raise();
   grabbed();
@@ -14,7 +16,7 @@ void PointerDrag::on_pointer_down() {
 void PointerDrag::on_pointer_drag() {
   // A component that was added in the middle of a press has no grab to go by.
   if (!held_) return;
-  object().set_world_position(input().pointer().world() + offset);
+  object().set_world_position(pointer_in_world() + offset);
   ActionMoveEvent.raise();
   dragged();
 }

@@ -8,8 +8,10 @@ namespace pyxo {
 /// its depth. Starting one switches multi-touch off for the whole game.
 class PointerDrag : public Component {
  public:
+  /// Only its depth counts: the pointer stands at that depth in the world.
+  Vec3 screenPoint{};
   /// From the pointer to the object, at the grab.
-  Vec2 offset{};
+  Vec3 offset{};
   /// The object's place in the world at the grab.
   Vec3 pos{};
   Signal<> ActionDownEvent;
@@ -33,6 +35,8 @@ class PointerDrag : public Component {
   void snap_back() const { object().set_world_position(pos); }
 
  private:
+  Vec3 pointer_in_world() const;
+
   bool held_ = false;
 };
 
