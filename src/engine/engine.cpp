@@ -16,6 +16,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
 #include "engine/render/gpu.h"
+#include "engine/render/sprite.h"
 #include "engine/render/survey.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -90,15 +91,14 @@ void draw_stage() {
   const Camera* camera = try_main_camera();
   const Rect view = camera ? camera->view() : Rect::around({}, kScreenSize);
   const Survey survey(view);
-  if (!parts().window) {
-    // Opening the window takes long enough to decode the first pictures meanwhile.
-    for (const auto& visual : survey.visuals()) visual.component->prepare();
-  }
+  // Pictures that show for the first time are decoded side by side on other threads, while this one goes on, and at
+  // the launch while the window opens.
+  for (const auto& visual : survey.visuals()) visual.component->prepare();
   Gpu& device = gpu();
   const Rect stage = parts().window->stage();
   DrawList list;
   survey.draw(list, stage.size().y / view.size().y);
-  Gpu::clear(0, rgb(0x2b1226));
+  Gpu::clear(0, rgb(kBarColour));
   device.draw(list, {.viewport = stage, .view = view});
   font().forget_unused();
 }
@@ -214,6 +214,7 @@ void Engine::run() {
 }
 
 Bitmap screenshot() {
+  const Sprite::WaitForFineLevels settled;
   draw_stage();
   const Bitmap upside_down = Gpu::read(0, parts().window->stage());
   Bitmap picture(upside_down.width, upside_down.height);

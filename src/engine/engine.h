@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// Fills the window around the stage where the window is not 16:9.
+inline constexpr std::uint32_t kBarColour = 0x2b1226;
+
 struct EngineSetup {
   std::filesystem::path assets;
   std::filesystem::path data;

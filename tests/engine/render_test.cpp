@@ -152,12 +152,32 @@ TEST_F(Drawn, ShrunkThroughMipmapsThatFollowTheirRenderTextureAndWithoutSquaring
   EXPECT_NEAR(dot.read().pixel(0, 0).a, 0.25, 0.01);
 }
 
+// Three pixels of 0, 90 and 180 across become two: (2 * 0 + 90) / 3 and (90 + 2 * 180) / 3. A fourth has nothing
+// beside it, and stands alone.
+TEST(Bitmap, ShrinkingWeighsEachPixelByHowMuchOfItTheSmallerOneCovers) {
+  Bitmap row(4, 1);
+  for (int x = 0; x < 4; ++x) std::fill_n(row.at(x, 0), 4, std::array<std::uint8_t, 4>{0, 90, 180, 255}[x]);
+  const Bitmap small = row.shrunk();
+  ASSERT_EQ(small.width, 3);
+  ASSERT_EQ(small.height, 1);
+  EXPECT_EQ(small.at(0, 0)[0], 30);
+  EXPECT_EQ(small.at(1, 0)[1], 150);
+  EXPECT_EQ(small.at(2, 0)[3], 255);
+
+  Bitmap square(3, 3);
+  *square.at(1, 1) = 90;  // The middle pixel is shared by all four, a ninth of each.
+  const Bitmap quarter = square.shrunk();
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(*quarter.at(x, y), 10) << x << ", " << y;
+}
+
 TEST_F(Drawn, AShrunkStampOfASpriteKeepsItsFineDetailAsAnAverage) {
   enter([](Object&) {});
   const Sprite* spray = load_sprite("Painting/Tip/Spray");
-  RenderTexture small(spray->texture()->width() / 4, spray->texture()->height() / 4);
+  const Bitmap expected = spray->pixels().shrunk().shrunk();
+  RenderTexture small(expected.width, expected.height);
   small.copy_from(spray->texture());
-  EXPECT_EQ(small.read().bytes, spray->pixels().halved().halved().bytes);
+  EXPECT_EQ(small.read().bytes, expected.bytes);
 }
 
 TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
@@ -192,7 +212,7 @@ TEST_F(Drawn, ASpriteDrawnSmallHoldsOnlyItsSmallLevelsUntilItIsDrawnLarge) {
   find("Logo").set_scale(1.5);
   EXPECT_EQ(pixels_that_differ(large, screenshot()), 0);
   for (std::size_t level = 0; level + 1 < logo.levels.size(); ++level) {
-    EXPECT_EQ(logo.levels[level]->halved, logo.levels[level + 1]) << level;
+    EXPECT_EQ(logo.levels[level]->smaller, logo.levels[level + 1]) << level;
   }
 }
 

@@ -81,6 +81,14 @@ wait soon
   EXPECT_EQ(answers[3]["value"], "nails");
   EXPECT_EQ(answers[4]["scene"], "BlushMaker");
   EXPECT_EQ(answers[5]["objects"][1]["text"], "41");
+  // Where the drag let go, in stage pixels and, through the maker's camera, in world units.
+  const nlohmann::json& pointer = answers[6]["pointer"];
+  EXPECT_EQ(pointer["held"], false);
+  for (int axis = 0; axis < 2; ++axis) {
+    const double centre = axis == 0 ? 640 : 360;
+    EXPECT_NEAR(pointer["world"][axis].get<double>(), (pointer["screen"][axis].get<double>() - centre) / 120, 1e-3);
+  }
+  EXPECT_NE(pointer["screen"], answers[0]["pointer"]["screen"]);
   EXPECT_THAT(answers[7]["events"].dump(), HasSubstr(R"("kind":"sound","text":"Down_Sound")"));
   EXPECT_EQ(answers[8]["objects"][0]["action"], "red_btn");
   EXPECT_EQ(answers[8]["objects"][0]["pressable"], false);

@@ -3,6 +3,7 @@
 #include "shell/game_state.h"
 #include "support/workshop_steps.h"
 #include "workshop/colour_maker.h"
+#include "workshop/tap_button.h"
 
 namespace pyxo::workshop {
 namespace {
@@ -237,6 +238,13 @@ TEST_F(Makers, OnlyASidewaysTravelOfMoreThanTheThresholdIsAStroke) {
     play->move(to + grip);
     EXPECT_EQ(strokes, count) << to;
   }
+  // However slowly it is made, a sweep over the whole clamp is a few strokes of the hundred and fifty.
+  play->move(Vec2(-0.31, -0.5) + grip);
+  constexpr int kFrames = 30;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    play->move(Vec2(glm::mix(-0.31F, 1.3F, static_cast<float>(frame) / kFrames), -0.5) + grip);
+  }
+  EXPECT_EQ(strokes, 6);
   play->move({5, 2});
   play->up();
   EXPECT_THAT(find("Spoon").position(), Near({1.3, -0.21})) << "it is clamped, and stays where it is let go";
@@ -244,6 +252,60 @@ TEST_F(Makers, OnlyASidewaysTravelOfMoreThanTheThresholdIsAStroke) {
   play_up_to("BlushMaker", "Spoon");
   play->drag("Spoon", {1.2, -0.5});
   EXPECT_THAT(find("Spoon").position(), Near({0.35, -0.71})) << "this one snaps back";
+}
+
+TEST_F(Makers, ASpoonStaysInTheMixtureWhereverItsClampHoldsIt) {
+  const std::pair<const char*, const char*> spoons[] = {{"BlushMaker", "Spoon"},    {"EyeShadowMaker", "Spoon"},
+                                                        {"LipstickMaker", "Spoon"}, {"MascaraMaker", "Spoon"},
+                                                        {"MascaraMaker", "Spoon2"}, {"NailPolishMaker", "Spoon"}};
+  for (const auto& [scene, name] : spoons) {
+    play_up_to(scene, name);
+    const Object& spoon = play->grab(name);
+    for (const Vec2 corner : {Vec2(-9, 9), Vec2(9, 9), Vec2(9, -9), Vec2(-9, -9)}) {
+      play->move(corner);
+      play->step();
+      // The ripple shows where the spoon goes into the mixture, and only while enough of it is under.
+      EXPECT_EQ(spoon.child("Ripple").renderer().color.a, 1) << scene << " " << name << " " << corner;
+      EXPECT_TRUE(spoon.get<Collider>().world_bounds().contains(spoon.child("Ripple").world_position()))
+          << "it is taken where it is drawn";
+    }
+    play->up();
+  }
+}
+
+TEST_F(Makers, TheBlushOvenTakesTheBowlOnlyWhenOpenAndTheJarTakesItOnlyOnceItsCapIsOff) {
+  play_up_to("BlushMaker", "Oven_Door");
+  const TapButton& door = find("Oven_Door").get<TapButton>();
+  EXPECT_EQ(door.ActionDown, "oven_door_btn1");
+  play->tap("Oven_Door");
+  play->await("Bowl");
+  EXPECT_FALSE(Player::can_press("Oven_Door")) << "the door waits for the bowl";
+  play->drag("Bowl", {1.1, -0.5});
+  EXPECT_THAT(find("Bowl").position(), Near({-2.9, -1.23})) << "just beside the oven";
+  play->drag("Bowl", {2.5, -0.5});
+  play->await("Oven_Door");
+  EXPECT_EQ(door.ActionDown, "oven_door_btn2");
+  play->tap("Oven_Door");
+  play->await("Oven_Door");
+  EXPECT_EQ(door.ActionDown, "oven_door_btn3");
+  play->tap("Oven_Door");
+
+  std::vector<Step> steps = steps_of("BlushMaker", "Red");
+  for (const Step& step : std::span(steps).subspan(5)) {
+    if (step.object == "Jar_Cap") break;
+    play->await(step.object);
+    EXPECT_FALSE(Player::can_press("Bowl")) << step.object;
+    EXPECT_FALSE(Player::can_press("Oven_Door"));
+    perform(*play, step);
+    if (step.kind == Step::Kind::Stir) {
+      EXPECT_TRUE(find("Mixture2").renderer().flip_x) << "it stays mirrored after the first turn of the loop";
+    }
+  }
+  play->tap("Jar_Cap");
+  play->drag("Bowl", {1.5, -0.5});
+  EXPECT_TRUE(Player::can_press("Bowl")) << "the oven's place no longer counts";
+  play->drag("Bowl", {3, -1});
+  EXPECT_FALSE(Player::can_press("Bowl"));
 }
 
 TEST_F(Makers, TheLaterOfTwoColoursWinsUntilABottleIsDropped) {

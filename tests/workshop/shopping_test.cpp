@@ -111,6 +111,13 @@ TEST_F(Market, NextComesWithTheLastItemOfEachList) {
       EXPECT_FALSE(Player::can_press(item));
     }
     for (const Object* line : find(list).children()) EXPECT_TRUE(line->child(0).shown());
+    // They all stand at one sorting order, so the order of the cart's children decides which is in front.
+    std::vector<float> heights;
+    for (const Object* good : find("Cart").children()) {
+      if (good->name() != "Cart_Front") heights.push_back(good->renderer().bounds().size().y * good->world_scale().y);
+    }
+    EXPECT_EQ(heights.size(), length);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater{})) << "the taller goods stand behind the shorter ones";
     play->tap("Next_Button");
     play->until("Pyxo_Makeup_Loading");
     EXPECT_EQ(state().scene_name, product);

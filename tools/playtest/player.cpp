@@ -136,6 +136,8 @@ void Player::up() {
   step();
 }
 
+bool Player::pointer_held() const { return input().pointer().held; }
+
 void Player::glide(Vec2 to, int frames) {
   const Vec2 from = main_camera().screen_to_world(pointer_);
   for (int i = 1; i <= frames; ++i) move(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));

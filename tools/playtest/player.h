@@ -66,6 +66,9 @@ class Player {
   void up();
   /// Moves the pointer in a straight line, over that many frames.
   void glide(Vec2 to, int frames);
+  /// Where the pointer is, in stage pixels from the bottom left, and whether it is pressed.
+  Vec2 pointer() const { return pointer_; }
+  bool pointer_held() const;
 
   virtual void shoot(const std::filesystem::path& png) { screenshot().save_png(png); }
 

@@ -86,6 +86,17 @@ Json events(Player& player) {
   return list;
 }
 
+/// In stage pixels and in the main camera's world, so that a window can be driven along.
+Json pointer(Player& player) {
+  const Vec2 screen = player.pointer();
+  Json world;
+  if (const Camera* camera = try_main_camera()) {
+    const Vec2 place = camera->screen_to_world(screen);
+    world = {rounded(place.x), rounded(place.y)};
+  }
+  return {{"screen", {rounded(screen.x), rounded(screen.y)}}, {"world", world}, {"held", player.pointer_held()}};
+}
+
 void rub(Player& player, const Words& words) {
   for (int pass = 0; pass < number(words[4]); ++pass) player.glide(place(words, pass % 2 == 0 ? 0 : 2), 4);
 }
@@ -155,6 +166,7 @@ bool run_script(Player& player, std::istream& commands, std::ostream& answers) {
     }
     answer["scene"] = scenes().current().name;
     answer["time"] = rounded(game_clock().real_time);
+    answer["pointer"] = pointer(player);
     if (const std::vector<std::string> errors = player.take_unexpected_errors(); !errors.empty()) {
       answer["logged_errors"] = errors;
       all_well = false;

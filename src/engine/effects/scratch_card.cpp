@@ -29,6 +29,12 @@ std::vector<float> alpha_by_cell(const Bitmap& picture, int cells) {
 
 }  // namespace
 
+void ScratchCard::on_start() {
+  if (!sprite) return;
+  weighed_ = sprite;
+  weighing_ = std::async(std::launch::async, [picture = sprite] { return alpha_by_cell(picture->pixels(), kCells); });
+}
+
 void ScratchCard::reset(float shown) {
   shown_.clear();
   all_shown_ = shown;
@@ -75,7 +81,12 @@ bool ScratchCard::rub(Vec2 from, Vec2 to) {
 }
 
 float ScratchCard::covered_part() {
-  if (weights_.empty()) weights_ = alpha_by_cell(sprite->pixels(), kCells);
+  if (weighing_.valid()) weights_ = weighing_.get();
+  // The sprite may have been changed since.
+  if (weighed_ != sprite || weights_.empty()) {
+    weights_ = alpha_by_cell(sprite->pixels(), kCells);
+    weighed_ = sprite;
+  }
   const double whole = std::accumulate(weights_.begin(), weights_.end(), 0.0);
   const double shown = std::inner_product(weights_.begin(), weights_.end(), shown_.begin(), 0.0);
   return whole > 0 ? std::max(static_cast<float>(1 - shown / whole), 0.F) : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,7 @@ class ScratchCard : public SpriteRenderer {
   void clear_instantly() { reset(1); }
   void fill_instantly() { reset(0); }
 
+  void on_start() override;
   void on_frame() override;
   Rect bounds() const override { return shown_.empty() && all_shown_ == 0 ? Rect{} : SpriteRenderer::bounds(); }
   void draw(const Drawing& drawing) const override;
@@ -42,8 +44,11 @@ class ScratchCard : public SpriteRenderer {
   /// How much of each cell shows, top row first. Empty while `all_shown_` holds for all of them.
   std::vector<float> shown_;
   float all_shown_ = 0;
-  /// How much of the sprite lies in each cell. Measured at the first stroke, since that decodes the picture.
+  /// How much of the sprite lies in each cell. That decodes the whole picture, which takes longer than a frame, so it
+  /// begins on another thread when the card starts, and is taken at the first stroke.
   std::vector<float> weights_;
+  const Sprite* weighed_ = nullptr;
+  std::future<std::vector<float>> weighing_;
   std::vector<std::optional<Vec2>> last_places_;
   mutable TexturePtr stencil_;
 };

@@ -59,9 +59,16 @@ Window::Window(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y), flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kScreenSize.x),
+                 static_cast<int>(kScreenSize.y)};
+  // Full screen is the window manager's to grant. Where there is none to do it, SDL takes the window for as large
+  // as the screen while it stays as small as it was made: the picture would be cut off and the pointer would miss.
+  // Made as large as the screen, it covers the screen either way.
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_Rect screen{}; SDL_GetDisplayBounds(0, &screen) == 0) place = screen;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const std::string reason = SDL_GetError();

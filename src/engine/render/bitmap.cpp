@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/core/failure.h"
 #include "engine/platform/surface.h"
 
@@ -14,29 +12,32 @@ Color Bitmap::pixel(int x, int y) const {
   return Color(p[0], p[1], p[2], p[3]) / 255.F;
 }
 
-Bitmap Bitmap::halved() const {
-  // With each channel spread over sixteen bits, one sum adds all four.
-  const auto spread = [](const std::uint8_t* pixel) {
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, pixel, sizeof packed);
-    return (packed | std::uint64_t{packed} << 24U) & 0x00ff00ff00ff00ff;
+Bitmap Bitmap::shrunk() const {
+  // Every three pixels become two: the first takes the whole of the first and half of the middle one, the second the
+  // other half and the whole of the last. That weighs them 2:1 and 1:2, down and then across, in sums of nine parts.
+  // Past the edge, the edge pixel stands in.
+  Bitmap small((width * 2 + 2) / 3, (height * 2 + 2) / 3);
+  const std::size_t across = static_cast<std::size_t>(width) * 4;
+  constexpr std::size_t kPastTheEdge = 8;
+  std::vector<std::uint16_t> rows(across + kPastTheEdge);
+  const auto sum = [](const std::uint16_t* whole, const std::uint16_t* half, int channel) {
+    return static_cast<std::uint8_t>((2U * whole[channel] + half[channel] + 4U) / 9U);
   };
-  Bitmap half((width + 1) / 2, (height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const std::uint8_t* upper = at(0, 2 * y);
-    const std::uint8_t* lower = at(0, std::min(2 * y + 1, height - 1));
-    std::uint8_t* out = half.at(0, y);
-    for (int x = 0, last = width - 1, count = half.width; x < count; ++x, out += 4) {
-      const int left = 8 * x;
-      const int right = 4 * std::min(2 * x + 1, last);
-      const std::uint64_t sum =
-          spread(upper + left) + spread(upper + right) + spread(lower + left) + spread(lower + right);
-      const std::uint64_t mean = (sum + 0x0002000200020002) >> 2U & 0x00ff00ff00ff00ff;
-      const auto packed = static_cast<std::uint32_t>(mean | mean >> 24U);
-      std::memcpy(out, &packed, sizeof packed);
+  for (int y = 0; y < small.height; ++y) {
+    const std::uint8_t* whole = at(0, std::min(y / 2 * 3 + y % 2 * 2, height - 1));
+    const std::uint8_t* half = at(0, std::min(y / 2 * 3 + 1, height - 1));
+    for (std::size_t i = 0; i < across; ++i) rows[i] = static_cast<std::uint16_t>(2 * whole[i] + half[i]);
+    for (std::size_t i = across; i < rows.size(); ++i) rows[i] = rows[across - 4 + i % 4];
+
+    std::uint8_t* out = small.at(0, y);
+    const std::uint16_t* in = rows.data();
+    for (int x = 0; x < small.width; x += 2, in += 12, out += 8) {
+      for (int channel = 0; channel < 4; ++channel) out[channel] = sum(in, in + 4, channel);
+      if (x + 1 == small.width) break;
+      for (int channel = 0; channel < 4; ++channel) out[4 + channel] = sum(in + 8, in + 4, channel);
     }
   }
-  return half;
+  return small;
 }
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {

@@ -22,8 +22,8 @@ struct Bitmap {
   const std::uint8_t* at(int x, int y) const { return &bytes[(static_cast<std::size_t>(y) * width + x) * 4]; }
   Color pixel(int x, int y) const;
 
-  /// Half as wide and high, each pixel the mean of four.
-  Bitmap halved() const;
+  /// Two thirds as wide and high, each pixel the mean of the one and a half by one and a half that it covers.
+  Bitmap shrunk() const;
 
   /// Throws `Missing` when the file cannot be decoded.
   static Bitmap load(const std::filesystem::path& file);

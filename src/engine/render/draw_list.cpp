@@ -33,8 +33,8 @@ void DrawList::rectangle(const TexturePtr& texture, const Mat4& matrix, const Re
 }
 
 void DrawList::stamp(const TexturePtr& texture, const Rect& pixels, Color color) {
-  if (texture && texture->halved && glm::all(glm::lessThanEqual(pixels.size(), texture->halved->size()))) {
-    return stamp(texture->halved, pixels, color);
+  if (texture && texture->smaller && glm::all(glm::lessThanEqual(pixels.size(), texture->smaller->size()))) {
+    return stamp(texture->smaller, pixels, color);
   }
   rectangle(texture, Mat4(1), pixels, {{0, 0}, {1, 1}}, color);
 }

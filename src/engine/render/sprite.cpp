@@ -17,9 +17,13 @@ struct Decoding {
 
 namespace {
 
-constexpr std::size_t kMostLevels = 4;
+/// Pictures are baked for a stage of 1920 by 1080, and the next level serves one of 1280 by 720 pixel for pixel.
+constexpr float kLevelStep = 1.5;
+/// The last is a fifth of the size, for the smallest drawings there are.
+constexpr std::size_t kMostLevels = 5;
 /// Below this many pixels, decoding is quicker than handing it to a thread.
 constexpr float kWorthAThread = 200 * 200;
+int waiting_for_fine_levels = 0;
 
 std::filesystem::path file_of(const Sprite& sprite) { return assets_folder() / "sprites" / sprite.file; }
 
@@ -34,7 +38,7 @@ Bitmap read_baked(const std::filesystem::path& file) {
 std::vector<Bitmap> decode(const std::filesystem::path& file, std::size_t count) {
   std::vector<Bitmap> levels;
   levels.push_back(read_baked(file));
-  while (levels.size() < count) levels.push_back(levels.back().halved());
+  while (levels.size() < count) levels.push_back(levels.back().shrunk());
   return levels;
 }
 
@@ -85,9 +89,16 @@ Bitmap Sprite::pixels() const { return read_baked(file_of(*this)); }
 
 void Sprite::decode_ahead() const {
   if (!levels.empty() || decoding || bounds.size().x * bounds.size().y * density * density < kWorthAThread) return;
-  decoding = std::make_shared<Decoding>();
-  decoding->levels = std::async(std::launch::async, decode, file_of(*this), levels_for(*this, 0));
+  decode_in_background(levels_for(*this, 0));
 }
+
+void Sprite::decode_in_background(std::size_t count) const {
+  decoding = std::make_shared<Decoding>();
+  decoding->levels = std::async(std::launch::async, decode, file_of(*this), count);
+}
+
+Sprite::WaitForFineLevels::WaitForFineLevels() { ++waiting_for_fine_levels; }
+Sprite::WaitForFineLevels::~WaitForFineLevels() { --waiting_for_fine_levels; }
 
 void Sprite::release() const {
   levels.clear();
@@ -95,10 +106,21 @@ void Sprite::release() const {
 }
 
 const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
-  // Bilinear filtering is smooth down to half size; below that the next level takes over.
-  const auto level =
-      static_cast<std::size_t>(std::clamp(std::log2(density / std::max(pixels_per_unit, 1.F)), 0.F, kMostLevels - 1.F));
+  // The smallest level that is still as fine as the screen: a texture that is sampled nearly pixel for pixel is both
+  // the sharpest and, for a device that draws in software, the quickest. A little enlargement is not seen.
+  constexpr float kLeeway = 0.05F;
+  const float steps = std::log(density / std::max(pixels_per_unit, 1.F)) / std::log(kLevelStep);
+  const auto level = static_cast<std::size_t>(std::clamp(std::floor(steps + kLeeway), 0.F, kMostLevels - 1.F));
   if (level < levels.size() && levels[level]) return levels[level];
+
+  // Finer than it has been drawn so far, as while a camera zooms in: rather than hold up the frame, the nearest
+  // coarser level stands in until another thread has decoded the picture anew.
+  const auto coarser = std::find_if(levels.begin() + static_cast<std::ptrdiff_t>(std::min(level, levels.size())),
+                                    levels.end(), [](const TexturePtr& texture) { return texture != nullptr; });
+  if (coarser != levels.end() && waiting_for_fine_levels == 0) {
+    if (!decoding) decode_in_background(levels_for(*this, level));
+    if (decoding->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return *coarser;
+  }
 
   // Only the levels from this one down are uploaded: a picture that is only ever drawn small costs little memory.
   const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
@@ -108,7 +130,7 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   levels.resize(std::max(levels.size(), bitmaps.size()));
   for (std::size_t i = level; i < bitmaps.size(); ++i) {
     if (!levels[i]) levels[i] = std::make_shared<Texture>(bitmaps[i]);
-    if (i > level) levels[i - 1]->halved = levels[i];
+    if (i > level) levels[i - 1]->smaller = levels[i];
   }
   return levels[level];
 }

@@ -29,13 +29,25 @@ struct Sprite {
 
   /// Starts decoding a large picture on another thread, because it is about to be drawn.
   void decode_ahead() const;
+  /// Within its lifetime, a picture that is wanted finer than it has been decoded so far waits for the decoder,
+  /// where it would otherwise stand in with a coarser level for a frame or two. A screenshot shows the frame as it
+  /// settles.
+  struct WaitForFineLevels {
+    WaitForFineLevels();
+    ~WaitForFineLevels();
+    WaitForFineLevels(const WaitForFineLevels&) = delete;
+    WaitForFineLevels& operator=(const WaitForFineLevels&) = delete;
+  };
   /// Frees the picture until it is next drawn.
   void release() const;
 
-  mutable std::vector<TexturePtr> levels;  ///< Each half the size of the one before.
+  mutable std::vector<TexturePtr> levels;  ///< Each two thirds of the size of the one before.
   /// Once decoded: the strips that hold all of its ink, as parts of its size from the top left corner.
   mutable std::vector<Rect> inked;
   mutable std::shared_ptr<struct Decoding> decoding;
+
+ private:
+  void decode_in_background(std::size_t count) const;
 };
 
 /// Every sprite by its resource path. Paths are only ever looked up here, never opened as file names.

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
@@ -30,9 +32,10 @@ const std::string& SpriteRenderer::sprite_name() const {
   return sprite ? sprite->name : none;
 }
 
-Rect SpriteRenderer::bounds() const { return sprite ? transformed(mirrored(Mat4(1)), sprite->bounds) : Rect{}; }
+Rect SpriteRenderer::bounds() const { return sprite ? transformed(placed(Mat4(1)), sprite->bounds) : Rect{}; }
 
-Mat4 SpriteRenderer::mirrored(Mat4 matrix) const {
+Mat4 SpriteRenderer::placed(Mat4 matrix) const {
+  if (offset != Vec2(0)) matrix = glm::translate(matrix, Vec3(offset, 0));
   if (flip_x) matrix[0] = -matrix[0];
   return matrix;
 }
@@ -61,7 +64,7 @@ void SpriteRenderer::draw(const Drawing& drawing) const {
   const std::optional<float> margin = choose_material(drawing);
   if (!margin) return;
   const TexturePtr& texture = sprite->texture_for(drawing.pixels_per_unit);
-  const Mat4 matrix = mirrored(drawing.matrix);
+  const Mat4 matrix = placed(drawing.matrix);
   const Rect& whole = sprite->bounds;
 
   // Without a graphics card, an empty pixel costs as much as a painted one. Turned, the strips would show seams.

@@ -29,6 +29,8 @@ class SpriteRenderer : public Visual {
 
   const Sprite* sprite;
   bool flip_x = false;
+  /// Moves the drawing within the object's space, leaving the object where it is.
+  Vec2 offset{};
   /// With a mask, only what lies inside its shape is drawn; nothing while the mask is off.
   Handle<SpriteMask> mask;
 
@@ -45,7 +47,8 @@ class SpriteRenderer : public Visual {
  protected:
   /// Chooses the shader for the sprite and says how far it reaches beyond it; nothing when masked away.
   std::optional<float> choose_material(const Drawing& drawing) const;
-  Mat4 mirrored(Mat4 matrix) const;
+  /// Applies the offset and the mirroring to a matrix from the object's space.
+  Mat4 placed(Mat4 matrix) const;
 };
 
 }  // namespace engine

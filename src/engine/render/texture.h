@@ -21,8 +21,8 @@ class Texture {
   Vec2 size() const { return {width_, height_}; }
   unsigned id() const { return id_; }
 
-  /// The same picture at half the size, if someone has made it.
-  std::shared_ptr<Texture> halved;
+  /// The same picture at two thirds of the size, if someone has made it.
+  std::shared_ptr<Texture> smaller;
 
   /// From now on the device keeps smaller copies too, so that the picture stays smooth when it is drawn shrunk.
   virtual void use_mipmaps();

@@ -11,7 +11,7 @@ Rect Image::area() const {
   return sprite ? sprite->bounds : Rect{};
 }
 
-Rect Image::bounds() const { return fill > 0 ? transformed(mirrored(Mat4(1)), area()) : Rect{}; }
+Rect Image::bounds() const { return fill > 0 ? transformed(placed(Mat4(1)), area()) : Rect{}; }
 
 void Image::draw(const Drawing& drawing) const {
   if (sprite && !size && fill >= 1) return SpriteRenderer::draw(drawing);
@@ -48,14 +48,14 @@ void Image::draw_sliced(const Drawing& drawing, const TexturePtr& texture) const
       if (part.empty()) continue;
       Rect uv = cell_of(uv_cuts);
       uv.max = uv.min + uv.size() * part.size() / cell.size();
-      drawing.list.rectangle(texture, mirrored(drawing.matrix), part, uv, premultiplied(drawing.color));
+      drawing.list.rectangle(texture, placed(drawing.matrix), part, uv, premultiplied(drawing.color));
     }
   }
 }
 
 void Image::draw_pie(const Drawing& drawing, const TexturePtr& texture) const {
   const Rect whole = area();
-  const Mat4 matrix = mirrored(drawing.matrix);
+  const Mat4 matrix = placed(drawing.matrix);
   const auto vertex = [&](Vec2 side) {  // From -1 to 1 across the rectangle.
     return Vertex{transformed(matrix, whole.centre() + side * whole.size() / 2.F),
                   {(1 + side.x) / 2, (1 - side.y) / 2},

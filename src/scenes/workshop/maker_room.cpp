@@ -108,7 +108,10 @@ void MakerRoom::add_hints() const {
 
   // The spoon's indicator travels with the spoon, and so shows from the moment that comes in.
   const workshop::SpoonRow& row = maker_.recipe.stirring.spoon;
-  Object& holder = maker_.obj->add_child("SpoonHint", Vec2(0.45, 1) - row.indicator_rest);
+  const Vec2 beside = Vec2(0.45, 1) - row.indicator_rest;
+  Object& holder = every_frame(maker_.obj->add_child("SpoonHint", beside), [beside](Object& self) {
+    self.set_position(beside + Vec2(0, self.parent().renderer().offset.y));
+  });
   Object& arrows = kit::sprite(holder, row.indicator.name, "Workshop/StirHint", row.indicator_rest, kHint);
   Tween& loop =
       arrows.move_x_to(row.indicator_rest.x - 0.9F, 0.45).ease(Ease::InOutSine).yoyo().id(row.indicator.tween_id);
@@ -191,7 +194,7 @@ Object& MakerRoom::stirring(const workshop::Stirring& stage, std::string_view sp
   Object& bar = kit::masked_bar(scene_, stage.bar, stage.bar_out, 2.5, {stage.mask, 0, 2.5}, kBars);
   kit::sprite(bar, "Heart", "Kit/Heart", {1.5, 0}, kBars + 2);
   Object& spoon = kit::sprite(scene_, stage.spoon.object, spoon_sprite, {stage.spoon_in.to.x, 4.67}, kSpoon);
-  dip(spoon, surface(), stage.spoon.clamp.clamp(stage.spoon_in.to).y);
+  dip(spoon, surface(), stage.spoon.clamp.clamp(stage.spoon_in.to).y, stage.spoon.clamp.max.y);
   return spoon;
 }
 

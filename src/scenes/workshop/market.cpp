@@ -46,7 +46,29 @@ constexpr float kRackX[] = {1.05, 3.8};
 constexpr float kShelfY[] = {0.72, -0.66, -2.04};
 const Vec2 kBoard{-2.02, 0.86};
 
-void add_item(Object& rack, const char* name, Vec2 on_shelf, const Action& action) {
+constexpr float kSizeInCart = 0.78;
+
+/// How tall an item stands in the world.
+float height_of(const Object& item) { return item.renderer().bounds().size().y * item.world_scale().y; }
+
+/// Puts an item that has come to rest in the cart in among the goods there: the taller ones stand at the back, so
+/// that whatever lands where another already stands still shows above or before it.
+void pack(Object& item, Object& cart) {
+  std::vector<Object*> goods{&item};
+  for (Object* other : cart.children()) {
+    if (other->renderer().order == Market::kInCart) goods.push_back(other);
+  }
+  std::ranges::stable_sort(goods, std::ranges::greater{}, [](const Object* each) { return height_of(*each); });
+  // They lie in a heap, too: each is drawn a step higher than the one in front of it.
+  constexpr float kStep = 0.09;
+  for (std::size_t rank = 0; rank < goods.size(); ++rank) {
+    goods[rank]->set_parent(cart);
+    SpriteRenderer& look = goods[rank]->renderer();
+    tween_field(look, look.offset.y, kStep * static_cast<float>(goods.size() - 1 - rank), 0.25);
+  }
+}
+
+void add_item(Object& rack, const char* name, Vec2 on_shelf, const Action& action, Object& cart) {
   Object& item = kit::sprite(rack, name, fmt::format("Market/{}", name), {}, kLayers);
   item.set_position(on_shelf - kRackOrigin - Vec2(0, item.renderer().bounds().min.y));
   item.add<workshop::GetName1>();
@@ -61,7 +83,13 @@ void add_item(Object& rack, const char* name, Vec2 on_shelf, const Action& actio
 
   const float lean = rack.child_count() % 2 == 0 ? 14 : -14;
   once(
-      item, [&item] { return item.renderer().order == Market::kInCart; }, [&item, lean] { item.rotate_to(lean, 0.3); });
+      item, [&item] { return item.renderer().order == Market::kInCart; },
+      [&item, &cart, lean] {
+        // Smaller in the cart, as further away, so that a whole list's worth fits into the basket. The market's
+        // move into the cart takes as long and began a frame earlier, so the item has landed when this ends.
+        item.rotate_to(lean, 0.3);
+        item.scale_to(kSizeInCart, 0.3).then([&item, &cart] { pack(item, cart); });
+      });
 }
 
 void add_list(Object& scene, const Aisle& aisle) {
@@ -80,14 +108,14 @@ void add_list(Object& scene, const Aisle& aisle) {
   }
 }
 
-void add_aisle(Object& scene, Market& market, const Aisle& aisle) {
+void add_aisle(Object& scene, Market& market, const Aisle& aisle, Object& cart) {
   for (std::size_t side = 0; side < aisle.racks.size(); ++side) {
     Object& rack =
         scene.add_child(fmt::format("{}_rack{}", aisle.product.making_name, side == 0 ? "" : "1"), kRackOrigin);
     market.*aisle.product.racks.at(side) = rack.set_active(false);
     for (int place = 0; const char* name : aisle.racks.at(side)) {
       const Vec2 on_shelf{kRackX[side] + (place % 2 == 0 ? -0.6F : 0.6F), kShelfY[place / 2]};
-      add_item(rack, name, on_shelf, call(market, aisle.product.handler));
+      add_item(rack, name, on_shelf, call(market, aisle.product.handler), cart);
       ++place;
     }
   }
@@ -109,7 +137,7 @@ void market(Object& scene) {
   kit::blink(kit::sprite(scene, "Shopper", "Market/Shopper", {-4.58, -1.13}, kAppliance), "Market/ShopperBlinking");
   Object& cart = kit::sprite(scene, "Cart", "Market/Cart", {-7.4, -1.88}, Market::kInCart - 1);
   kit::sprite(cart, "Cart_Front", "Market/CartFront", {}, Market::kInCart + 1);
-  for (const Aisle& aisle : kAisles) add_aisle(scene, market, aisle);
+  for (const Aisle& aisle : kAisles) add_aisle(scene, market, aisle, cart);
 
   Object& hand = kit::sprite(scene, "Item_Ind", "Kit/Hand", {}, kHint).set_rotation(40).set_scale(0.72).hide();
   every_frame(kit::breathe(hand, 0.85, 0.3), [&market](Object& self) {

@@ -1,5 +1,6 @@
 #include "scenes/workshop/pouring.h"
 
+#include "engine/input/collider.h"
 #include "workshop/maker.h"
 
 namespace pyxo::scenery::making {
@@ -110,16 +111,23 @@ void run_to_lip(Object& mixture, const Object& bowl, Vec2 lip) {
   });
 }
 
-void dip(Object& spoon, Vec2 surface, float rest_y) {
+void dip(Object& spoon, Vec2 surface, float rest_y, float top_y) {
   Object& ripple = kit::sprite(spoon, "Ripple", "Workshop/Ripple", {}, kSpoon - 1);
   spoon.renderer().mask = ripple.add<SpriteMask>(load_sprite("Workshop/AboveSurface"));
   // The spoon's drawing begins with its tip, at the bottom left, and leans to the right.
   const Vec2 tip = spoon.renderer().bounds().min + Vec2(0.24, 0);
-  every_frame(ripple, [&spoon, surface, rest_y, tip](Object& self) {
-    // A spoon that is pulled down comes to the front of the bowl as well as sinking.
+  every_frame(ripple, [&spoon, surface, rest_y, top_y, tip](Object& self) {
+    // A spoon that is pulled down comes to the front of the bowl as well as sinking. One that is pushed up goes to
+    // the back, and is drawn rising by only a part of the way, so that the top of its clamp never lifts it out.
+    // Above the clamp, on its way to or from its place off the stage, it is drawn where it is.
+    constexpr float kClimb = 0.25;
     const float y = spoon.position().y;
+    const float leaving = std::clamp(1 - (y - top_y), 0.F, 1.F);
+    const float sunk = -std::clamp(y - rest_y, 0.F, top_y - rest_y) * (1 - kClimb) * leaving;
+    spoon.renderer().offset.y = sunk;
+    if (auto* box = spoon.try_get<BoxCollider>()) box->centre = Vec3(spoon.renderer().bounds().centre(), 0);
     const float waterline = surface.y + std::clamp((y - rest_y) * 0.65F - 0.06F, -0.2F, 0.2F) - y;
-    const float depth = waterline - tip.y;
+    const float depth = waterline - tip.y - sunk;
     self.set_position({tip.x + 0.25F * std::clamp(depth, 0.F, 1.F), waterline});
     self.renderer().color.a = std::clamp(depth * 8, 0.F, 1.F);
   });

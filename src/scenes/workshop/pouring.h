@@ -28,7 +28,8 @@ void keep_level(Object& contents, const Spout& spout, Object& stream);
 /// Makes a shrinking mixture gather at the lip of the tipped bowl. Its parent serves no other purpose.
 void run_to_lip(Object& mixture, const Object& bowl, Vec2 lip);
 
-/// Hides what of a spoon lies below the bowl's surface, and rings it with a ripple there.
-void dip(Object& spoon, Vec2 surface, float rest_y);
+/// Hides what of a spoon lies below the bowl's surface, and rings it with a ripple there. The spoon is held between
+/// `rest_y` and `top_y`, and never comes out of the mixture there.
+void dip(Object& spoon, Vec2 surface, float rest_y, float top_y);
 
 }  // namespace pyxo::scenery::making
