@@ -8,25 +8,28 @@
 #include "scenes/salon/salon_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/workshop/workshop_scenes.h"
+#include "shell/routes.h"
 
 namespace pyxo {
 
 SceneList scene_list() {
+  using namespace scene_index;
   return {
-      {0, "Pyxo_Makeup_Splash", scenery::splash},
-      {1, "Pyxo_Makeup_MainMenu", scenery::main_menu, "MainMenu"},
-      {2, "Pyxo_Makeup_Hub", scenery::hub},
-      {3, "Pyxo_Makeup_Loading", scenery::loading},
-      {4, "ProductMenu", scenery::product_menu},
-      {5, "Market", scenery::market},
-      {6, "BlushMaker", scenery::blush_maker},
-      {7, "EyeShadowMaker", scenery::eye_shadow_maker},
-      {8, "LipstickMaker", scenery::lipstick_maker},
-      {9, "MascaraMaker", scenery::mascara_maker},
-      {10, "NailPolishMaker", scenery::nail_polish_maker},
-      {11, "ContestDressUp", scenery::contest_dress_up},
-      {12, "Painting", scenery::painting},
-      {13, "KitchenHub", scenery::kitchen_hub},
+      {kSplash, "Pyxo_Makeup_Splash", scenery::splash},
+      {kMainMenu, "Pyxo_Makeup_MainMenu", scenery::main_menu, "MainMenu"},
+      {kHub, "Pyxo_Makeup_Hub", scenery::hub},
+      {kLoading, "Pyxo_Makeup_Loading", scenery::loading},
+      {kProductMenu, "ProductMenu", scenery::product_menu},
+      {kMarket, "Market", scenery::market},
+      {kBlushMaker, "BlushMaker", scenery::blush_maker},
+      {kEyeShadowMaker, "EyeShadowMaker", scenery::eye_shadow_maker},
+      {kLipstickMaker, "LipstickMaker", scenery::lipstick_maker},
+      {kMascaraMaker, "MascaraMaker", scenery::mascara_maker},
+      {kNailPolishMaker, "NailPolishMaker", scenery::nail_polish_maker},
+      {kContestDressUp, "ContestDressUp", scenery::contest_dress_up},
+      {kPainting, "Painting", scenery::painting},
+      {kKitchenHub, "KitchenHub", scenery::kitchen_hub},
+      // Code loads the rest by name, so their indexes have no constants.
       {14, "Pyxo_Makeup_UpdateScreen", scenery::update_screen},
       {15, "ColoingGame", scenery::puzzle_level},
       {16, "Splash", scenery::puzzle_splash},

@@ -1,6 +1,7 @@
 #include "contest/coin_store.h"
 
 #include "shell/purse.h"
+#include "shell/remove_ads.h"
 #include "shell/routes.h"
 
 namespace pyxo::contest {
@@ -17,7 +18,7 @@ Handlers CoinStore::handlers() {
 }
 
 void CoinStore::Remove() {
-  saved().set("vy7_ads", 1);
+  saved().set(kStoreAdsRemoved, 1);
   find("Remove_Ads").hide().get<Button>().set_enabled(false);
 }
 

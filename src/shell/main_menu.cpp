@@ -91,7 +91,7 @@ void Pyxo_Makeup_MainMenu_Script::SuperDeal() {
 }
 
 void Pyxo_Makeup_MainMenu_Script::remove() {
-  saved().set("vy7_ads", 1);
+  saved().set(kStoreAdsRemoved, 1);
   find("Remove_Ads").hide();
 }
 

@@ -14,12 +14,12 @@ void close_panel(Object& panel) {
 }
 
 void grant_remove_ads() {
-  saved().set("removead", 1);
+  saved().set(kRemoveAdsTaken, 1);
   AdsController::HideAllAds();
 }
 
 void RemoveAdsOffer::RemoveAdPopUpShow() {
-  if (saved().get_int("removead") == 0) fade_panel_in(*RemoveAdPopUp);
+  if (saved().get_int(kRemoveAdsTaken) == 0) fade_panel_in(*RemoveAdPopUp);
 }
 
 void RemoveAdsOffer::removeadbutton() {

@@ -2,7 +2,7 @@
 #include "colouring/painting/pen_toolbar.h"
 #include "colouring/painting/scratch_off.h"
 #include "colouring/painting/surfaces.h"
-#include "painting_fixture.h"
+#include "colouring/painting_fixture.h"
 #include "scenes/kit/kit.h"
 
 namespace pyxo::colouring {

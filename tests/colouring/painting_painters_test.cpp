@@ -1,7 +1,7 @@
 #include "colouring/painting/painter.h"
 #include "colouring/painting/render_texture_painter.h"
 #include "colouring/painting/surfaces.h"
-#include "painting_fixture.h"
+#include "colouring/painting_fixture.h"
 
 namespace pyxo::colouring {
 namespace {

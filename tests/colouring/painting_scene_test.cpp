@@ -1,5 +1,5 @@
 #include "colouring/painting/paint_scene.h"
-#include "painting_fixture.h"
+#include "colouring/painting_fixture.h"
 #include "shell/purse.h"
 
 namespace pyxo::colouring {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/input/collider.h"
-#include "kitchen_fixture.h"
+#include "restaurant/kitchen_fixture.h"
 #include "shell/game_state.h"
 
 namespace pyxo::restaurant {

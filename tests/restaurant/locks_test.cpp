@@ -1,6 +1,6 @@
 #include "restaurant/locks.h"
 
-#include "kitchen_fixture.h"
+#include "restaurant/kitchen_fixture.h"
 
 namespace pyxo::restaurant {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/input/input.h"
-#include "kitchen_fixture.h"
+#include "restaurant/kitchen_fixture.h"
 
 namespace pyxo::restaurant {
 namespace {

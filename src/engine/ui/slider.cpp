@@ -13,9 +13,7 @@ void Slider::start_at(float value) {
 void Slider::set_value(float value) {
   const float before = value_;
   start_at(value);
-  if (value_ == before) return;
-  action.send();
-  changed.raise(value_);
+  if (value_ != before) changed.raise(value_);
 }
 
 void Slider::drag(Vec2 point) {

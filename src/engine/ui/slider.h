@@ -17,20 +17,20 @@ class Slider : public Widget {
   /// How far the knob goes from end to end; the middle of its way is the object's origin.
   float travel = 1;
   Handle<Object> knob;
-  /// Sent on every change, before `changed` is raised.
-  Action action;
+  /// Raised on every change that the pointer makes.
   Signal<float> changed;
 
   float value() const { return value_; }
-  void set_value(float value);
   /// Sets how it starts, telling nobody.
   void start_at(float value);
 
   void press(Vec2 point) override { drag(point); }
   void drag(Vec2 point) override;
-  std::optional<PressResponse> press_response() const override { return PressResponse{true, {action}}; }
+  std::optional<PressResponse> press_response() const override { return PressResponse{}; }
 
  private:
+  void set_value(float value);
+
   float value_ = 0;
 };
 

@@ -153,11 +153,7 @@ Object& add_face(Object& parent, Vec2 at) {
 }
 
 christmas::Sprites items_of(std::string_view sprite_prefix) {
-  christmas::Sprites items;
-  while (const Sprite* next = try_load_sprite(fmt::format("Christmas/{}{}", sprite_prefix, items.size() + 1))) {
-    items.push_back(next);
-  }
-  return items;
+  return kit::numbered_sprites([&](int number) { return fmt::format("Christmas/{}{}", sprite_prefix, number); });
 }
 
 Object& holder(Object& templates, std::string name, const Category& category, int order) {

@@ -66,4 +66,10 @@ void win_sounds(Object& parent) {
 
 Object& templates(Object& parent) { return parent.add_child("Templates").set_active(false); }
 
+std::vector<const Sprite*> numbered_sprites(const std::function<std::string(int)>& path_of, int first) {
+  std::vector<const Sprite*> found;
+  for (int number = first; const Sprite* next = try_load_sprite(path_of(number)); ++number) found.push_back(next);
+  return found;
+}
+
 }  // namespace pyxo::kit

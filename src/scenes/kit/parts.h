@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/prelude.h"
 
@@ -41,5 +43,9 @@ void win_sounds(Object& parent);
 
 /// An inactive child, for templates: what lies below it only comes to life as a copy.
 Object& templates(Object& parent);
+
+/// The sprites at `path_of(first)`, `path_of(first + 1)` and on, up to the first number that finds none: how a
+/// panel learns how many items its catalogue has.
+std::vector<const Sprite*> numbered_sprites(const std::function<std::string(int)>& path_of, int first = 1);
 
 }  // namespace pyxo::kit

@@ -35,7 +35,7 @@ void remove_ads_offer(Object& ui, RemoveAdsOffer& controller, Vec2 button_at) {
   // Once the offer has been taken, its button would do nothing.
   class GoneOnceGranted : public Component {
     void on_frame() override {
-      if (saved().get_int("removead") != 0) object().set_active(false);
+      if (saved().get_int(kRemoveAdsTaken) != 0) object().set_active(false);
     }
   };
   round_button(ui, "RemoveAds_Button", "NoAds", Hue::Lilac, button_at, call(controller, "RemoveAdPopUpShow"))

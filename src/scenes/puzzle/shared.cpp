@@ -88,9 +88,8 @@ std::string picture_path(int level, std::string_view part) { return fmt::format(
 std::vector<int> picture_colours() {
   std::vector<int> colours;
   for (int level = 1; try_load_sprite(picture_path(level, "Lines")); ++level) {
-    int regions = 0;
-    while (try_load_sprite(picture_path(level, std::to_string(regions)))) ++regions;
-    colours.push_back(regions);
+    const auto region = [level](int number) { return picture_path(level, std::to_string(number)); };
+    colours.push_back(static_cast<int>(kit::numbered_sprites(region, 0).size()));
   }
   return colours;
 }

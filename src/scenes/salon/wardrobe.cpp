@@ -38,10 +38,9 @@ void add_feature(Object& figure, Feature feature, int character) {
 }  // namespace
 
 std::vector<std::string> items_in(std::string_view folder, std::string_view word) {
+  const auto path_of = [&](int number) { return fmt::format("{}{}_{}", folder, word, number); };
   std::vector<std::string> names;
-  while (const Sprite* next = try_load_sprite(fmt::format("{}{}_{}", folder, word, names.size() + 1))) {
-    names.push_back(next->name);
-  }
+  for (const Sprite* item : kit::numbered_sprites(path_of)) names.push_back(item->name);
   return names;
 }
 

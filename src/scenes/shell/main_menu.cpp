@@ -111,7 +111,7 @@ void main_menu(Object& scene) {
   menu.wifisprite = load_sprite("Shell/WifiOn");
   menu.internetpopup = network_popup(ui, menu);
   menu.storepanel = store_panel(ui, menu);
-  if (saved().get_int("vy7_ads") == 0) {
+  if (saved().get_int(kStoreAdsRemoved) == 0) {
     kit::round_button(menu.storepanel->child("Card"), "Remove_Ads", "NoAds", Hue::Berry, {-3.36, 2.16},
                       call(menu, "remove"))
         .add<GoneWhenHidden>();
