@@ -29,6 +29,11 @@ void InterstitialClosed() { AdsController::LoadInterstitial("closed"); }
 
 void InterstitialFailed() { AdsController::LoadInterstitial("failed"); }
 
+// A banner that loads or fails, and a video that fails to show, call for no answer.
+void BannerAdLoaded() {}
+void BannerAdFailed() {}
+void RewardedVideoFailed() {}
+
 void RewardedVideoAdRewardedEvent() {
   for (const PendingReward& pending : std::exchange(state().onRewardedVideo, {})) {
     if (pending.scene_visit == scenes().visit()) guarded(typeid(AdsController), pending.callback);
@@ -71,10 +76,12 @@ void show_banner(BannerSize size, BannerPosition position) {
 void AdsController::Init() {
   ads().init(settings().appKey, {AdFormat::Interstitial, AdFormat::RewardedVideo, AdFormat::Banner});
   if (std::exchange(state().subscribed, true)) return;
-  // A banner that loads or fails, and a video that fails to show, call for no answer.
   ads().interstitial_closed.subscribe(InterstitialClosed);
   ads().interstitial_load_failed.subscribe(InterstitialFailed);
+  ads().banner_loaded.subscribe(BannerAdLoaded);
+  ads().banner_load_failed.subscribe(BannerAdFailed);
   ads().rewarded.subscribe(RewardedVideoAdRewardedEvent);
+  ads().rewarded_show_failed.subscribe(RewardedVideoFailed);
   ads().impression.subscribe(OnImpressionDataReadyEvent);
 }
 

@@ -46,7 +46,8 @@ void HouseAds::show_interstitial() {
 void HouseAds::load_rewarded_video() { note("load", "rewarded"); }
 
 void HouseAds::show_rewarded_video() {
-  if (rewarded_video_available()) begin(AdFormat::RewardedVideo, kRewardedSeconds);
+  if (rewarded_video_available()) return begin(AdFormat::RewardedVideo, kRewardedSeconds);
+  main_thread().post([this] { rewarded_show_failed.raise(); });
 }
 
 void HouseAds::begin(AdFormat format, double seconds) {
@@ -77,9 +78,11 @@ void HouseAds::finish(bool watched_to_the_end) {
 void HouseAds::load_banner(BannerSize size, BannerPosition position) {
   note("load", unit_of(size));
   main_thread().post([=, this, request = ++banner_request_] {
-    if (request != banner_request_ || !offers(AdFormat::Banner)) return;
+    if (request != banner_request_) return;
+    if (!offers(AdFormat::Banner)) return banner_load_failed.raise();
     banner_ = {size, position, cards_++};
     announce_banner();
+    banner_loaded.raise();
   });
 }
 

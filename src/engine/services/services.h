@@ -44,10 +44,13 @@ class AdProvider {
   virtual void hide_banner() = 0;
   virtual void destroy_banner() = 0;
 
-  /// Raised on the main thread. A banner that fails to load, or a video that cannot be shown, only stays away.
+  /// Raised on the main thread.
   Signal<> interstitial_closed;
   Signal<> interstitial_load_failed;
+  Signal<> banner_loaded;
+  Signal<> banner_load_failed;
   Signal<> rewarded;
+  Signal<> rewarded_show_failed;
   /// Raised on any thread, and possibly without data.
   Signal<const Impression*> impression;
 };
