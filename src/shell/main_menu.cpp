@@ -83,7 +83,7 @@ void Pyxo_Makeup_MainMenu_Script::internetcrossbutton() { internetpopup->move_to
 void Pyxo_Makeup_MainMenu_Script::Buy200_Coins() { kCoins.add(200); }
 void Pyxo_Makeup_MainMenu_Script::Buy500_Coins() { kCoins.add(500); }
 void Pyxo_Makeup_MainMenu_Script::Buy1000_Coins() { kCoins.add(1000); }
-void Pyxo_Makeup_MainMenu_Script::UnlockAllGame() { saved().set("UnlockAll", 1); }
+void Pyxo_Makeup_MainMenu_Script::UnlockAllGame() { saved().set(kAllUnlocked, 1); }
 
 void Pyxo_Makeup_MainMenu_Script::SuperDeal() {
   grant_remove_ads();

@@ -4,6 +4,7 @@
 #include "shell/ads_controller.h"
 #include "shell/auto_scroll.h"
 #include "shell/game_state.h"
+#include "shell/main_menu.h"
 #include "shell/music.h"
 #include "shell/purse.h"
 #include "shell/remove_ads.h"
@@ -35,7 +36,7 @@ void Menu::on_start() {
   kCoins.show_on(*CoinBar);
   background_music().play_if_silent();
   for (const Product& product : {kLipstick, kMascara, kNailPolish, kEyeShade}) {
-    if (product.open() || saved().get_int("UnlockAll") == 1) unlock(product);
+    if (product.open() || saved().get_int(kAllUnlocked) == 1) unlock(product);
   }
   run(show_the_list());
 }
