@@ -129,7 +129,7 @@ TEST_F(Shell, AVideoWatchedToItsEndUnlocksItsOwnTileForGood) {
   play->wait(2);
   EXPECT_FALSE(Player::can_press("ColoringPuzzle"));
   play->tap("PaintColor/Lock");
-  play->wait(5);
+  play->wait(5.5);
   EXPECT_TRUE(Player::can_press("PaintColor"));
 
   launch();

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/files.h"
+#include "engine/services/house_ads.h"
 #include "engine/services/local_analytics.h"
 #include "engine/services/settings.h"
 #include "shell/ads_controller.h"
@@ -175,12 +176,34 @@ TEST_F(WithOfflineServices, AnInterstitialPausesTheGameForTwoSecondsOrUntilItsCr
   EXPECT_FALSE(Player::can_press("Home_Button"));
   EXPECT_EQ(game_clock().time, before);
   play->wait(0.2);
-  EXPECT_TRUE(Player::can_press("Home_Button"));
+  EXPECT_GT(game_clock().time, before);
 
   AdsController::ShowInterstitial("");
   play->tap("Ad_Close");
-  EXPECT_TRUE(Player::can_press("Home_Button"));
+  play->tap("Home_Button");
   EXPECT_EQ(count_of("analytics", "ad_impression"), 2);
+}
+
+// In the kitchen hub the privacy button lies under the cross.
+TEST_F(WithOfflineServices, APressJustAfterAFullScreenAdGoesNowhereWhicheverWayItEnded) {
+  enter("KitchenHub");
+  const Vec2 privacy(find("Privacy_Button").world_position());
+  std::size_t opened = 0;
+  for (const bool by_cross : {false, true}) {
+    AdsController::ShowInterstitial("");
+    if (by_cross) {
+      play->tap("Ad_Close");
+    } else {
+      play->wait(HouseAds::kInterstitialSeconds + 0.05);
+    }
+    play->down(privacy);
+    play->up();
+    EXPECT_THAT(play->texts_of("link"), testing::SizeIs(opened)) << by_cross;
+    play->wait(0.4);
+    play->down(privacy);
+    play->up();
+    EXPECT_THAT(play->texts_of("link"), testing::SizeIs(++opened)) << by_cross;
+  }
 }
 
 TEST_F(WithOfflineServices, MonstrousSettingsGetOneShortLine) {

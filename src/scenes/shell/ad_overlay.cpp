@@ -28,10 +28,15 @@ const HouseCard& card_numbered(int number) {
 /// Shows whatever `HouseAds` says is to be seen. Each of its three views has a "Picture", a "Name" and a "Slogan".
 class AdOverlay : public Component {
  public:
+  /// Real seconds after a full-screen ad in which presses go nowhere. An ad that ends by itself would otherwise
+  /// hand a press aimed at its cross to the button beneath, and some scenes have one there.
+  static constexpr double kGuardSeconds = 0.4;
+
   HouseAds* ads = nullptr;
   Handle<Object> banner;
   Handle<Object> rectangle;
   Handle<Object> full_screen;
+  Handle<Object> guard;
 
   Handlers handlers() override { return {HANDLER(close)}; }
   void close() const { ads->close(); }
@@ -50,9 +55,14 @@ class AdOverlay : public Component {
     const std::optional<HouseAds::FullScreen>& ad = ads->full_screen();
     full_screen->set_active(ad.has_value());
     if (ad) present_full_screen(*ad);
+    const double now = game_clock().real_time;
+    if (ad) guarded_until_ = now + kGuardSeconds;
+    guard->set_active(now < guarded_until_);
   }
 
  private:
+  double guarded_until_ = 0;
+
   static void present(Object& view, int number) {
     const HouseCard& card = card_numbered(number);
     view.renderer().color = card.tint;
@@ -114,6 +124,9 @@ void ad_overlay(Object& parent) {
   overlay.ads = ads;
   overlay.banner = banner_view(canvas).set_active(false);
   overlay.rectangle = rectangle_view(canvas).set_active(false);
+  Object& guard = canvas.add_child("Ad_Guard");
+  guard.add<Widget>(kit::kStageSize);
+  overlay.guard = guard.set_active(false);
   overlay.full_screen = full_screen_view(canvas, overlay).set_active(false);
 }
 
