@@ -89,7 +89,8 @@ Bitmap Sprite::pixels() const { return read_baked(file_of(*this)); }
 
 void Sprite::decode_ahead() const {
   if (!levels.empty() || decoding || bounds.size().x * bounds.size().y * density * density < kWorthAThread) return;
-  decode_in_background(levels_for(*this, 0));
+  // The level that it will be drawn at is not known yet, so every one is made; only those wanted are uploaded.
+  decode_in_background(kMostLevels);
 }
 
 void Sprite::decode_in_background(std::size_t count) const {
@@ -126,6 +127,7 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
   std::vector<Bitmap> bitmaps = ahead ? ahead->levels.get() : std::vector<Bitmap>();
   if (bitmaps.size() <= level) bitmaps = decode(file_of(*this), levels_for(*this, level));
+  bitmaps.resize(std::min(bitmaps.size(), levels_for(*this, level)));
   if (inked.empty() && !opaque) inked = inked_strips(bitmaps[bitmaps.size() / 2]);
   levels.resize(std::max(levels.size(), bitmaps.size()));
   for (std::size_t i = level; i < bitmaps.size(); ++i) {
