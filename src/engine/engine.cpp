@@ -87,9 +87,13 @@ void fill_in_offline_providers(Services& services, const EngineSetup& setup) {
   if (!services.device) services.device = std::make_shared<Desktop>();
 }
 
-void draw_stage() {
+Rect main_view() {
   const Camera* camera = try_main_camera();
-  const Rect view = camera ? camera->view() : Rect::around({}, kScreenSize);
+  return camera ? camera->view() : Rect::around({}, kScreenSize);
+}
+
+void draw_stage() {
+  const Rect view = main_view();
   const Survey survey(view);
   // Pictures that show for the first time are decoded side by side on other threads, while this one goes on, and at
   // the launch while the window opens.
@@ -97,7 +101,7 @@ void draw_stage() {
   Gpu& device = gpu();
   const Rect stage = parts().window->stage();
   DrawList list;
-  survey.draw(list, stage.size().y / view.size().y);
+  survey.draw(list, stage_pixels_per_unit());
   Gpu::clear(0, rgb(kBarColour));
   device.draw(list, {.viewport = stage, .view = view});
   font().forget_unused();
@@ -223,6 +227,12 @@ Bitmap screenshot() {
     for (int x = 0; x < picture.width; ++x) picture.at(x, y)[3] = 255;
   }
   return picture;
+}
+
+float stage_pixels_per_unit() {
+  const std::unique_ptr<Window>& window = parts().window;
+  // Before the window opens, the stage is as large as a headless one.
+  return (window ? window->stage().size().y : kScreenSize.y) / main_view().size().y;
 }
 
 Gpu& gpu() {

@@ -54,6 +54,9 @@ class Engine {
   std::unique_ptr<Parts> parts_;
 };
 
+/// How many pixels of the window a world unit covers through the main camera, as the window stands.
+float stage_pixels_per_unit();
+
 /// Draws the stage as it stands, and reads it back.
 Bitmap screenshot();
 

@@ -52,8 +52,20 @@ TEST_F(PaintingScene, APictureKeepsItsColoursUnlessNoPenIsChosen) {
 
   find("Pen_Star").get<Toggle>().set_on(false);
   play->step(2);
-  EXPECT_EQ(painter.penTex, load_sprite("Painting/Stamp/Star")->texture());
+  const Sprite& star = *load_sprite("Painting/Stamp/Star");
+  EXPECT_EQ(painter.penTex, star.texture_for(star.density * painter.detail));
   EXPECT_EQ(painter.penColor(), paint_of("Colour_Blue"));
+}
+
+TEST_F(PaintingScene, APenIsItsTrueSizeFromTheFrameItIsChosenIn) {
+  // Large enough to be decoded on another thread, and already shown smaller in the toolbar.
+  const Sprite& kitten = *load_sprite("Painting/Stamp/Kitten");
+  screenshot();
+  find("Pen_Kitten").get<Toggle>().set_on(true);
+  play->step();
+  const RenderTexturePainter& painter = *view().painterCanvas;
+  const Sprite::WaitForFineLevels settled;
+  EXPECT_EQ(painter.penTex, kitten.texture_for(kitten.density * painter.detail));
 }
 
 TEST_F(PaintingScene, TheSlidersMakeAStrokeWideFaintAndDotted) {

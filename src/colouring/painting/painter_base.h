@@ -15,6 +15,9 @@ class PainterBase : public Component {
   Color m_canvasColor{1, 1, 1, 0};
   Color m_penColor = kWhite;
   float brushScale = 1;
+  /// How fine the canvas is beside the pictures that are its pens: 1 where a pixel of a pen's full size is one of the
+  /// canvas, less for a canvas made coarser to suit a small screen. A pen is taken at the level that matches.
+  float detail = 1;
   /// From one stamp to the next, as a part of the stamp's smaller side.
   float drawLerpDamp = 0.02F;
   /// Counts the spacing along the whole stroke, from a first stamp that is left to `ClickDraw`. Off, each frame's

@@ -17,7 +17,9 @@ void PenToolbarController::on_fixed_step() {
   bool raw = false;
   if (const Object* pen = chosen_in(*leftBar)) {
     const Sprite* tip = pen->renderer().sprite;
-    canvas.set_pen_texture(tip ? tip->texture() : nullptr);
+    // Not a coarser level that stands in while this one decodes: it would stamp too small.
+    const Sprite::WaitForFineLevels true_size;
+    canvas.set_pen_texture(tip ? tip->texture_for(tip->density * canvas.detail) : nullptr);
     raw = pen->get<PenSetting>().isRawImg;
   }
 

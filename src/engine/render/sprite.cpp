@@ -27,6 +27,14 @@ int waiting_for_fine_levels = 0;
 
 std::filesystem::path file_of(const Sprite& sprite) { return assets_folder() / "sprites" / sprite.file; }
 
+/// The smallest level that is still as fine as the screen: a texture that is sampled nearly pixel for pixel is both the
+/// sharpest and, for a device that draws in software, the quickest. A little enlargement is not seen.
+std::size_t level_for(float density, float pixels_per_unit) {
+  constexpr float kLeeway = 0.05F;
+  const float steps = std::log(density / std::max(pixels_per_unit, 1.F)) / std::log(kLevelStep);
+  return static_cast<std::size_t>(std::clamp(std::floor(steps + kLeeway), 0.F, kMostLevels - 1.F));
+}
+
 /// Backdrops are large and seldom shrink, so they get only the levels that are asked for.
 std::size_t levels_for(const Sprite& sprite, std::size_t level) { return sprite.opaque ? level + 1 : kMostLevels; }
 
@@ -107,11 +115,7 @@ void Sprite::release() const {
 }
 
 const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
-  // The smallest level that is still as fine as the screen: a texture that is sampled nearly pixel for pixel is both
-  // the sharpest and, for a device that draws in software, the quickest. A little enlargement is not seen.
-  constexpr float kLeeway = 0.05F;
-  const float steps = std::log(density / std::max(pixels_per_unit, 1.F)) / std::log(kLevelStep);
-  const auto level = static_cast<std::size_t>(std::clamp(std::floor(steps + kLeeway), 0.F, kMostLevels - 1.F));
+  const std::size_t level = level_for(density, pixels_per_unit);
   if (level < levels.size() && levels[level]) return levels[level];
 
   // Finer than it has been drawn so far, as while a camera zooms in: rather than hold up the frame, the nearest
@@ -135,6 +139,10 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
     if (i > level) levels[i - 1]->smaller = levels[i];
   }
   return levels[level];
+}
+
+float level_density(float density, float pixels_per_unit) {
+  return density / std::pow(kLevelStep, static_cast<float>(level_for(density, pixels_per_unit)));
 }
 
 Catalogue::Catalogue(const std::filesystem::path& index_file) {

@@ -50,6 +50,10 @@ struct Sprite {
   void decode_in_background(std::size_t count) const;
 };
 
+/// The pixels to a world unit of the level that `Sprite::texture_for` picks, for a picture of this density, where a
+/// world unit covers that many pixels of the screen. Whatever is drawn alongside the art can be made as fine as it.
+float level_density(float density, float pixels_per_unit);
+
 /// Every sprite by its resource path. Paths are only ever looked up here, never opened as file names.
 class Catalogue {
  public:

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/painting/painting_scenes.h"
 #include "scenes/painting/toolbars.h"
@@ -10,8 +11,8 @@ using colouring::RenderTexturePainter;
 
 /// The page of the sketchbook that is drawn on the table.
 const Rect kPage{{-3.42, -1.98}, {3.42, 2.22}};
-/// As sharp as the rest of the art.
-constexpr float kPagePixelsPerUnit = 180;
+/// As sharp as the rest of the art, which is baked this fine and drawn from a coarser level on a smaller screen.
+constexpr float kFinestPage = 180;
 
 /// A dab when the pen meets the page, and a swish while it moves.
 class PenSounds : public Component {
@@ -73,10 +74,14 @@ class GiftButton : public Component {
 
 RenderTexturePainter& add_page(Object& scene) {
   Object& page = scene.add_child("PainterCanvas", kPage.centre());
-  page.set_scale(colouring::kCanvasPixelsPerUnit / kPagePixelsPerUnit);
+  // A page finer than the screen would cost each stroke more than twice the pixels, for nothing to be seen. The pens
+  // follow the page, at the same level.
+  const float density = level_density(kFinestPage, stage_pixels_per_unit());
+  page.set_scale(colouring::kCanvasPixelsPerUnit / density);
   auto& painter = page.add<RenderTexturePainter>();
-  painter.set_canvasWidth(static_cast<int>(kPage.size().x * kPagePixelsPerUnit));
-  painter.set_canvasHeight(static_cast<int>(kPage.size().y * kPagePixelsPerUnit));
+  painter.set_canvasWidth(static_cast<int>(kPage.size().x * density));
+  painter.set_canvasHeight(static_cast<int>(kPage.size().y * density));
+  painter.detail = density / kFinestPage;
   painter.paintType = RenderTexturePainter::PaintType::DrawLine;
   painter.useVectorGraphic = false;
   painter.evenSpacing = true;
