@@ -7,10 +7,18 @@ namespace pyxo::scenery {
 namespace puzzle {
 namespace {
 
-/// Shows the picture of a level that is done. Only those on show are ever decoded.
+/// Shows the picture of a level that is done. Only those on show are ever decoded. Of the faces that a tile stacks
+/// up, only the top one is drawn: they share one outline, so it covers the others whole.
 class TileLook : public Component {
  public:
   Handle<Object> picture;
+
+  void on_frame() override {
+    const auto& tile = object().get<LevelTileUI>();
+    const bool done = tile._completeMark->active();
+    tile._fillImg->set_enabled(!done);
+    object().renderer().set_enabled(!done && tile._fillImg->color.a < 1);
+  }
 
   void on_start() override {
     auto& tile = object().get<LevelTileUI>();
