@@ -7,8 +7,6 @@
 namespace pyxo::christmas {
 namespace {
 
-void play_one_of_five(std::string_view stem) { find(fmt::format("{}{}", stem, chance().whole(1, 6))).sound().play(); }
-
 bool show_on(Object& object, const Sprites& sprites, std::string_view sprite_name) {
   const auto match = std::ranges::find(sprites, sprite_name, &Sprite::name);
   if (match == sprites.end()) return false;

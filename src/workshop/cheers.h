@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/prelude.h"
+#include "shell/music.h"
 
 // How the market and the makers praise the player.
 
 namespace pyxo::workshop {
 
-inline void win_sound_play() { find(fmt::format("Win_Sound{}", chance().whole(1, 6))).sound().play(); }
+inline void win_sound_play() { play_one_of_five("Win_Sound"); }
 
 /// Ends every step.
 inline void win_cue() {
