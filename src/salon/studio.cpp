@@ -58,6 +58,9 @@ void Studio::settle_heart(Object& heart) { heart.scale_to(1, 0.5).ease(Ease::InB
 bool Studio::begin_finale(const Slides& slides) {
   if (!chosen_character() || std::exchange(in_finale_, true)) return false;
   play_sound("BtnSound");
+  // The photo's backdrop is as large as the stage: it decodes while the magic plays, not in the frame it shows.
+  const auto* backdrop = DimScreen->try_get<SpriteRenderer>();
+  if (backdrop && backdrop->sprite) backdrop->sprite->decode_ahead();
   FrameBtn->set_active(false);
   SideMainPanel->move_to(slides.side_panel.hidden, 0.5).ease(Ease::OutBack);
   HeartPanel->move_to(slides.hearts.hidden, 0.5).ease(Ease::OutBack);
