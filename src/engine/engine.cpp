@@ -167,6 +167,7 @@ void Engine::simulate(double seconds) {
   p.scheduler.resume_due();
   p.tweens.advance();
   for (ParticleSystem* particles : live_components<ParticleSystem>()) particles->advance(clock.frame_time);
+  p.world.run_late_frame();
   p.world.destroy_queued();
   Canvas::follow_camera();
 }

@@ -116,6 +116,8 @@ TEST_F(Bottles, WhileOneLeansItsLiquidsLieLevelAndUprightTheyDrawThemselvesAgain
   start({{{1, 0, 0, 0}}, {}, {{1, 0, 0, 0}}});
   for (const auto& [from, to, wall] : {std::tuple{0, 1, 1.F}, {2, 1, -1.F}}) {
     begin_pour(from, to);
+    while (bottle(from).object().rotation().z == 0) play->step();
+    EXPECT_FALSE(bottle(from).TopLiquid()->Renderer().live()) << "from the first frame that it leans";
     wait_for_stream(from, true);
     const Bitmap shot = screenshot();
     const Object& source = bottle(from).object();

@@ -229,5 +229,27 @@ TEST_F(Scene, FixedStepsFollowGameTimeAndAStallIsCapped) {
   EXPECT_EQ(steps, 55);
 }
 
+TEST_F(Scene, ALateFrameSeesWhereThisFramesRoutinesAndTweensHavePutThings) {
+  struct Watcher : Component {
+    std::vector<Vec2> in_frame;  ///< Where it stands across, and how far it is turned.
+    std::vector<Vec2> late;
+    Vec2 pose() const { return {object().position().x, object().rotation().z}; }
+    void on_frame() override { in_frame.push_back(pose()); }
+    void on_late_frame() override { late.push_back(pose()); }
+  };
+  enter([](Object& scene) { scene.add_child("A").add<Watcher>(); });
+  auto& watcher = find<Watcher>();
+  watcher.run([](Object& a) -> Routine {
+    co_await next_frame();
+    a.set_rotation({0, 0, 30});
+  }(watcher.object()));
+  watcher.object().move_to({1, 0}, 0);
+  watcher.in_frame.clear();
+  watcher.late.clear();
+  play->step();
+  EXPECT_THAT(watcher.in_frame, ElementsAre(Vec2(0, 0)));
+  EXPECT_THAT(watcher.late, ElementsAre(Vec2(1, 30)));
+}
+
 }  // namespace
 }  // namespace pyxo

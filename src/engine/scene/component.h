@@ -74,6 +74,8 @@ class Component : public Tracked {
   virtual void on_start() {}
   virtual void on_fixed_step() { wants_fixed_steps_ = false; }
   virtual void on_frame() { wants_frames_ = false; }
+  /// After the frame's routines, tweens and particles have moved things, just before it is drawn.
+  virtual void on_late_frame() { wants_late_frames_ = false; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
@@ -111,6 +113,7 @@ class Component : public Tracked {
   bool doomed_ = false;
   // The default hooks clear these, so that only components with something to do are visited.
   bool wants_frames_ = true;
+  bool wants_late_frames_ = true;
   bool wants_fixed_steps_ = true;
 };
 

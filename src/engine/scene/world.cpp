@@ -50,6 +50,7 @@ void World::start_new_components() {
       if (!component || !component->live() || component->started_) continue;
       component->started_ = true;
       with_frames_.push_back(component.get());
+      with_late_frames_.push_back(component.get());
       with_fixed_steps_.push_back(component.get());
       call(*component, &Component::on_start);
     }
@@ -66,6 +67,11 @@ void World::run_frame() {
   std::erase_if(with_frames_, [](const Component* component) { return !component->wants_frames_; });
 }
 
+void World::run_late_frame() {
+  call_each(with_late_frames_, &Component::on_late_frame);
+  std::erase_if(with_late_frames_, [](const Component* component) { return !component->wants_late_frames_; });
+}
+
 void World::destroy_queued() {
   if (!destruction_queued_) return;
   // All last hooks run before anything is freed, so they can still reach what dies with them.
@@ -79,7 +85,7 @@ void World::destroy_queued() {
   }
 
   const auto doomed = [](const Component* component) { return component->doomed_; };
-  for (auto* list : {&components_, &with_frames_, &with_fixed_steps_}) std::erase_if(*list, doomed);
+  for (auto* list : {&components_, &with_frames_, &with_late_frames_, &with_fixed_steps_}) std::erase_if(*list, doomed);
   for (auto& [type, index] : by_type_) std::erase_if(index.members, doomed);
   free_doomed_below(*scene_);
   free_doomed_below(*kept_);

@@ -28,6 +28,7 @@ class World {
   void start_new_components();
   void run_fixed_step();
   void run_frame();
+  void run_late_frame();
   void destroy_queued();
 
   Object* named(std::string_view name) const;
@@ -61,6 +62,7 @@ class World {
   std::vector<Component*> components_;
   std::vector<Handle<Component>> starting_;
   std::vector<Component*> with_frames_;
+  std::vector<Component*> with_late_frames_;
   std::vector<Component*> with_fixed_steps_;
   TextMap<std::vector<Object*>> by_name_;
   std::unordered_map<std::type_index, TypeIndex> by_type_;

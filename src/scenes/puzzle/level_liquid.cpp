@@ -83,7 +83,7 @@ Vec2 rise_of(const Mat4& matrix) { return {matrix[0].y, matrix[1].y}; }
 
 }  // namespace
 
-void LevelLiquid::on_frame() {
+void LevelLiquid::on_late_frame() {
   const Vec2 rise = rise_of(object().world_matrix());
   leaning_ = std::abs(rise.x) > 1e-4F * glm::length(rise);
   set_layer(glass->layer());

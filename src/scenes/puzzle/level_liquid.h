@@ -13,7 +13,8 @@ class LevelLiquid : public Visual {
   /// Whose sorting layer it takes: the bottle's, which changes as the bottle comes to the front.
   Handle<SpriteRenderer> glass;
 
-  void on_frame() override;
+  /// Late, so that it sees the bottle where this frame's swing has put it.
+  void on_late_frame() override;
   Rect bounds() const override;
   void draw(const Drawing& drawing) const override;
 
