@@ -4,10 +4,10 @@
 
 namespace pyxo {
 
-/// The main menu: Play, the ways into the four modes that the hub does not offer, the links and the free store.
 /// The saved key that the store's "unlock all" sets to 1: every workshop product is then open.
 inline constexpr const char* kAllUnlocked = "UnlockAll";
 
+/// The main menu: Play, the ways into the four modes that the hub does not offer, the links and the free store.
 class Pyxo_Makeup_MainMenu_Script : public RemoveAdsOffer {
  public:
   Handle<Object> internetpopup;
