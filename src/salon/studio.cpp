@@ -59,8 +59,7 @@ bool Studio::begin_finale(const Slides& slides) {
   if (!chosen_character() || std::exchange(in_finale_, true)) return false;
   play_sound("BtnSound");
   // The photo's backdrop is as large as the stage: it decodes while the magic plays, not in the frame it shows.
-  const auto* backdrop = DimScreen->try_get<SpriteRenderer>();
-  if (backdrop && backdrop->sprite) backdrop->sprite->decode_ahead();
+  DimScreen->renderer().prepare();
   FrameBtn->set_active(false);
   SideMainPanel->move_to(slides.side_panel.hidden, 0.5).ease(Ease::OutBack);
   HeartPanel->move_to(slides.hearts.hidden, 0.5).ease(Ease::OutBack);

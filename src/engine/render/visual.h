@@ -46,7 +46,7 @@ class Visual : public Component, public Sorted {
   virtual Rect bounds() const = 0;
   /// Unless it is faded, nothing shows through its bounds.
   virtual bool solid() const { return false; }
-  /// It is about to be drawn for the first time, and may begin slow work in the background.
+  /// It will soon be drawn, perhaps for the first time, and may begin slow work in the background.
   virtual void prepare() const {}
   virtual void draw(const Drawing& drawing) const = 0;
 };

@@ -63,7 +63,7 @@ LoadingScreenController& loading_screen(Object& parent) {
   Object& canvas = kit::canvas(parent, "LoadingCanvas", "UI", kLoadingOrder);
   Object& screen = kit::panel(canvas, "LoadingScreen", {}, kit::kStageSize, "Puzzle/Hall").set_active(false);
   // It covers the stage all at once: its backdrop decodes from the start, not in the frame that shows it.
-  if (const Sprite* backdrop = screen.renderer().sprite) backdrop->decode_ahead();
+  screen.renderer().prepare();
   // The medium rectangle takes the middle of the top, down to y 0.9.
   framed_picture(screen, "Left", 5, {-3.65, 1}, 2.05).set_rotation(5);
   framed_picture(screen, "Right", 6, {3.65, 1}, 2.05).set_rotation(-5);
