@@ -92,6 +92,8 @@ Rect main_view() {
   return camera ? camera->view() : Rect::around({}, kScreenSize);
 }
 
+float pixels_per_unit(const Rect& stage, const Rect& view) { return stage.size().y / view.size().y; }
+
 void draw_stage() {
   const Rect view = main_view();
   const Survey survey(view);
@@ -101,7 +103,7 @@ void draw_stage() {
   Gpu& device = gpu();
   const Rect stage = parts().window->stage();
   DrawList list;
-  survey.draw(list, stage_pixels_per_unit());
+  survey.draw(list, pixels_per_unit(stage, view));
   Gpu::clear(0, rgb(kBarColour));
   device.draw(list, {.viewport = stage, .view = view});
   font().forget_unused();
@@ -233,7 +235,7 @@ Bitmap screenshot() {
 float stage_pixels_per_unit() {
   const std::unique_ptr<Window>& window = parts().window;
   // Before the window opens, the stage is as large as a headless one.
-  return (window ? window->stage().size().y : kScreenSize.y) / main_view().size().y;
+  return pixels_per_unit(window ? window->stage() : Rect{{0, 0}, kScreenSize}, main_view());
 }
 
 Gpu& gpu() {
