@@ -18,6 +18,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/sprite.h"
 #include "engine/render/survey.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/services/house_ads.h"
@@ -104,6 +105,7 @@ void draw_stage() {
   const Rect stage = parts().window->stage();
   DrawList list;
   survey.draw(list, pixels_per_unit(stage, view));
+  RenderTexture::draw_waiting();
   Gpu::clear(0, rgb(kBarColour));
   device.draw(list, {.viewport = stage, .view = view});
   font().forget_unused();

@@ -152,6 +152,32 @@ TEST_F(Drawn, ShrunkThroughMipmapsThatFollowTheirRenderTextureAndWithoutSquaring
   EXPECT_NEAR(dot.read().pixel(0, 0).a, 0.25, 0.01);
 }
 
+TEST_F(Drawn, IntoRenderTexturesInTheOrderGivenThoughTheDeviceDrawsThemWithTheFrame) {
+  enter([](Object&) {});
+  const auto first = std::make_shared<RenderTexture>(60, 10);
+  first->clear(kGreen);
+  const auto second = std::make_shared<RenderTexture>(60, 10);
+  second->copy_from(first);
+  first->clear(kWhite);
+
+  DrawList list;
+  list.stamp(nullptr, {{0, 0}, {10, 10}}, kBlue);
+  list.use_plain(true);
+  list.stamp(nullptr, {{20, 0}, {40, 10}}, kRed);
+  list.use_plain();
+  list.stamp(nullptr, {{30, 0}, {50, 10}}, kBlue);
+  first->draw(list);
+  // One that goes before its turn comes is simply left out.
+  std::make_shared<RenderTexture>(60, 10)->draw(list);
+
+  EXPECT_EQ(second->read().pixel(25, 5), kGreen);
+  const Bitmap drawn = first->read();
+  EXPECT_EQ(drawn.pixel(5, 5), kBlue);
+  EXPECT_EQ(drawn.pixel(25, 5), kRed);
+  EXPECT_EQ(drawn.pixel(35, 5), kBlue);
+  EXPECT_EQ(drawn.pixel(55, 5), kWhite);
+}
+
 // Three pixels of 0, 90 and 180 across become two: (2 * 0 + 90) / 3 and (90 + 2 * 180) / 3. A fourth has nothing
 // beside it, and stands alone.
 TEST(Bitmap, ShrinkingWeighsEachPixelByHowMuchOfItTheSmallerOneCovers) {

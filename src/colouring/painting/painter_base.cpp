@@ -1,5 +1,7 @@
 #include "colouring/painting/painter_base.h"
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
 
 namespace pyxo::colouring {
@@ -59,7 +61,7 @@ void PainterBase::continue_stroke(Vec2 uv, RenderTexture& target, bool drawOutsi
   list.use(*pen);
   useVectorGraphic ? VectorGraphicDraw(list, point, previous, drawOutside)
                    : LerpDraw(list, point, previous, drawOutside);
-  target.draw(list);
+  target.draw(std::move(list));
 }
 
 bool PainterBase::advance_rainbow() {

@@ -1,5 +1,7 @@
 #include "colouring/painting/stamping.h"
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
 
 namespace pyxo::colouring {
@@ -23,7 +25,7 @@ void stamp_into(RenderTexture& target, TexturePtr pen, const Rect& pixels, const
   DrawList list;
   list.use(material);
   list.stamp(pen, pixels);
-  target.draw(list);
+  target.draw(std::move(list));
 }
 
 std::vector<Vec2> steps_between(Vec2 from, Vec2 to, float step, float lead) {

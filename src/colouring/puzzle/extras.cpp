@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_transform.hpp>
 #include <limits>
+#include <utility>
 
 #include "colouring/puzzle/level_store.h"
 #include "engine/core/files.h"
@@ -84,7 +85,7 @@ std::filesystem::path IconCreator::CreateIcon(const Object& object, const std::s
     visual->draw({list, matrix, visual->color, glm::length(Vec2(matrix[0]))});
   }
   RenderTexture icon(pixels, pixels);
-  icon.draw(list);
+  icon.draw(std::move(list));
   icon.read().save_png(file);
   return file;
 }

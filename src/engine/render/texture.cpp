@@ -2,12 +2,31 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 
 namespace engine {
+namespace {
+
+struct Waiting {
+  RenderTexture* target;
+  DrawList list;
+};
+
+/// Lists wait here, in the order they came, until something needs what they draw.
+std::vector<Waiting>& waiting() {
+  static std::vector<Waiting> lists;
+  return lists;
+}
+
+/// Where nothing draws a frame for a long while, as in a test that only steps, the lists are drawn before they pile up.
+constexpr std::size_t kMostWaiting = 256;
+
+}  // namespace
 
 Texture::Texture(int width, int height, const void* pixels) {
   gpu();  // This may be where the device is first needed.
@@ -46,7 +65,11 @@ RenderTexture::RenderTexture(int width, int height) : Texture(width, height, nul
   clear({});
 }
 
-RenderTexture::~RenderTexture() { glDeleteFramebuffers(1, &framebuffer_); }
+RenderTexture::~RenderTexture() {
+  // Nothing can see what was still to be drawn here, and nothing else waits to read it, or it would be alive.
+  std::erase_if(waiting(), [this](const Waiting& list) { return list.target == this; });
+  glDeleteFramebuffers(1, &framebuffer_);
+}
 
 void RenderTexture::attach() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -57,11 +80,13 @@ void RenderTexture::attach() const {
 }
 
 void RenderTexture::use_mipmaps() {
+  draw_waiting();
   Texture::use_mipmaps();
   attach();
 }
 
 void RenderTexture::resize(int width, int height) {
+  draw_waiting();
   allocate(width, height, nullptr);
   refresh_mipmaps();
   attach();
@@ -69,23 +94,39 @@ void RenderTexture::resize(int width, int height) {
 }
 
 void RenderTexture::clear(Color color) {
+  // Lists that came earlier may read this picture as it is now.
+  draw_waiting();
   Gpu::clear(framebuffer_, color);
   refresh_mipmaps();
 }
 
-void RenderTexture::draw(const DrawList& list) {
+void RenderTexture::draw(DrawList list) {
+  waiting().push_back({this, std::move(list)});
+  if (waiting().size() >= kMostWaiting) draw_waiting();
+}
+
+void RenderTexture::draw_now(const DrawList& list) {
   const Rect pixels{{0, 0}, size()};
   gpu().draw(list, {.framebuffer = framebuffer_, .viewport = pixels, .view = pixels});
   refresh_mipmaps();
+}
+
+void RenderTexture::draw_waiting() {
+  // Moved out first: freeing a list may free the last hold on another render texture, which then tidies the queue.
+  const std::vector<Waiting> lists = std::exchange(waiting(), {});
+  for (const Waiting& list : lists) list.target->draw_now(list.list);
 }
 
 void RenderTexture::copy_from(const TexturePtr& source) {
   DrawList list;
   list.use(Material().set("_BlendDst", kBlendZero));
   list.stamp(source, {{0, 0}, size()});
-  draw(list);
+  draw(std::move(list));
 }
 
-Bitmap RenderTexture::read() const { return Gpu::read(framebuffer_, {{0, 0}, size()}); }
+Bitmap RenderTexture::read() const {
+  draw_waiting();
+  return Gpu::read(framebuffer_, {{0, 0}, size()});
+}
 
 }  // namespace engine

@@ -53,15 +53,21 @@ class RenderTexture : public Texture {
   /// Loses the picture.
   void resize(int width, int height);
   void clear(Color color);
-  /// Draws at once. The list's positions are pixels from the top left corner. It must not read this texture.
-  void draw(const DrawList& list);
+  /// Draws with the frame, together with the rest of its drawing, or sooner where something needs the picture first.
+  /// Lists are drawn in the order they come, into whichever texture, so what a list reads is as it was when the list
+  /// came. The list's positions are pixels from the top left corner. It must not read this texture.
+  void draw(DrawList list);
   /// Replaces the whole picture by another, stretched to fit.
   void copy_from(const TexturePtr& source);
   /// Waits for the device, so it is slow: for tests and for files, not for play.
   Bitmap read() const;
 
+  /// Draws every list that any render texture has been given and not yet drawn.
+  static void draw_waiting();
+
  private:
   void attach() const;
+  void draw_now(const DrawList& list);
 
   unsigned framebuffer_ = 0;
 };
