@@ -152,6 +152,24 @@ TEST_F(Drawn, ShrunkThroughMipmapsThatFollowTheirRenderTextureAndWithoutSquaring
   EXPECT_NEAR(dot.read().pixel(0, 0).a, 0.25, 0.01);
 }
 
+// Blue, then red, then blue again at `x`: the second blue may join the first only where the red does not lie under it.
+TEST(DrawList, TrianglesJoinAnEarlierBatchOnlyWhereNothingBetweenMeetsThem) {
+  const struct {
+    float x;
+    std::size_t batches;
+  } cases[] = {{60, 2}, {30, 3}, {40, 3}};
+  for (const auto& [x, batches] : cases) {
+    DrawList list;
+    list.stamp(nullptr, {{0, 0}, {10, 10}}, kBlue);
+    list.use_plain(true);
+    list.stamp(nullptr, {{20, 0}, {40, 10}}, kRed);
+    list.use_plain();
+    list.stamp(nullptr, {{x, 0}, {x + 10, 10}}, kBlue);
+    EXPECT_EQ(list.batches().size(), batches) << x;
+    EXPECT_EQ(list.batches().front().bounds.max.x, batches == 2 ? x + 10 : 10) << x;
+  }
+}
+
 TEST_F(Drawn, IntoRenderTexturesInTheOrderGivenThoughTheDeviceDrawsThemWithTheFrame) {
   enter([](Object&) {});
   const auto first = std::make_shared<RenderTexture>(60, 10);

@@ -9,12 +9,42 @@ void DrawList::use(Material material) {
   materials_.push_back(std::move(material));
 }
 
+namespace {
+
+/// Also where they only touch, to be sure.
+bool meet(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect bounds_of(std::span<const Vertex> vertices) {
+  Rect bounds{vertices.front().position, vertices.front().position};
+  for (const Vertex& vertex : vertices) {
+    bounds.min = glm::min(bounds.min, vertex.position);
+    bounds.max = glm::max(bounds.max, vertex.position);
+  }
+  return bounds;
+}
+
+}  // namespace
+
+DrawList::Batch& DrawList::batch_for(const TexturePtr& texture, const Rect& bounds) {
+  // Looking further back costs more than the batches it could save.
+  constexpr int kLookBack = 32;
+  int looked = 0;
+  for (auto batch = batches_.rbegin(); batch != batches_.rend() && looked++ < kLookBack; ++batch) {
+    if (batch->texture == texture && batch->material == material_ && batch->clip == clip_) return *batch;
+    // Drawn before this batch instead of after it, these triangles would go under it.
+    if (meet(batch->bounds, bounds)) break;
+  }
+  return batches_.emplace_back(Batch{.texture = texture, .material = material_, .clip = clip_, .bounds = bounds});
+}
+
 void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
-  const bool continues = !batches_.empty() && batches_.back().texture == texture &&
-                         batches_.back().material == material_ && batches_.back().clip == clip_;
-  if (!continues) batches_.push_back({texture, material_, clip_, static_cast<int>(vertices_.size())});
-  batches_.back().count += static_cast<int>(vertices.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  if (vertices.empty()) return;
+  const Rect bounds = bounds_of(vertices);
+  Batch& batch = batch_for(texture, bounds);
+  batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+  batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
 }
 
 void DrawList::strip(const TexturePtr& texture, std::span<const Vertex> vertices) {

@@ -14,15 +14,16 @@ struct Vertex {
   Color color;  ///< The sprite shader expects it premultiplied.
 };
 
-/// Triangles to be drawn in order. Neighbours with the same texture, material and clip become one batch.
+/// Triangles to be drawn in order, as batches of the same texture, material and clip. Triangles join an earlier
+/// batch where nothing between covers them, which looks the same and draws far fewer batches.
 class DrawList {
  public:
   struct Batch {
     TexturePtr texture;
     int material = kPlain;
     std::optional<Rect> clip;
-    int first = 0;
-    int count = 0;
+    std::vector<Vertex> vertices;
+    Rect bounds;  ///< Around every vertex.
   };
   /// Stand-ins for a material's index: the sprite shader, blended and unblended.
   static constexpr int kPlain = -1;
@@ -45,12 +46,12 @@ class DrawList {
   /// A whole texture, upright in a rectangle of a render texture's pixels. A sprite's stays smooth when shrunk.
   void stamp(const TexturePtr& texture, const Rect& pixels, Color color = kWhite);
 
-  const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<Batch>& batches() const { return batches_; }
   const Material& material_of(const Batch& batch) const;
 
  private:
-  std::vector<Vertex> vertices_;
+  Batch& batch_for(const TexturePtr& texture, const Rect& bounds);
+
   std::vector<Batch> batches_;
   std::vector<Material> materials_;
   int material_ = kPlain;

@@ -153,12 +153,20 @@ void Gpu::draw(const DrawList& list, const Target& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   const glm::ivec4 viewport = whole_pixels(target.viewport);
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
-               list.vertices().data(), GL_STREAM_DRAW);
+  // One upload for the whole list.
+  staging_.clear();
+  for (const DrawList::Batch& batch : list.batches()) {
+    staging_.insert(staging_.end(), batch.vertices.begin(), batch.vertices.end());
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Vertex)), staging_.data(),
+               GL_STREAM_DRAW);
+  GLint first = 0;
   for (const DrawList::Batch& batch : list.batches()) {
     apply(list.material_of(batch), batch.texture, target);
     apply_clip(batch.clip, target);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    const auto count = static_cast<GLsizei>(batch.vertices.size());
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
   }
 }
 

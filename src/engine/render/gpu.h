@@ -45,6 +45,7 @@ class Gpu {
   TextMap<Program> programs_;
   unsigned vertex_array_ = 0;
   unsigned vertex_buffer_ = 0;
+  std::vector<Vertex> staging_;
   TexturePtr white_;
 };
 
