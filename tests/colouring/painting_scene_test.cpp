@@ -68,6 +68,33 @@ TEST_F(PaintingScene, APenIsItsTrueSizeFromTheFrameItIsChosenIn) {
   EXPECT_EQ(painter.penTex, kitten.texture_for(kitten.density * painter.detail));
 }
 
+// A closer camera shows the page larger, as a window that grows does.
+TEST_F(PaintingScene, APageShownLargerIsMadeFinerAndKeepsItsPaintWhereItWas) {
+  const RenderTexturePainter& painter = *view().painterCanvas;
+  const Vec2 coarse = painter.renderTexture()->size();
+  ASSERT_LT(painter.detail, 1);
+  play->tap("Colour_Blue");
+  stroke({-2, 0}, {2, 0});
+  const Color paper = seen_at({0, 1});
+  const Color blue = seen_at({0, 0});
+
+  main_camera().zoom = 1.5;
+  play->step();
+  EXPECT_EQ(painter.detail, 1);
+  EXPECT_THAT(painter.renderTexture()->size(), Near(coarse * 1.5F, 1.F));
+  EXPECT_THAT(seen_at({1.9, 0}), Is(blue));
+  EXPECT_THAT(seen_at({2.5, 0}), Is(paper));
+  EXPECT_THAT(seen_at({0, 0.5}), Is(paper));
+  stroke({-1, 1}, {1, 1});
+  EXPECT_THAT(seen_at({0, 1}), Is(blue));
+  EXPECT_THAT(seen_at({0, 1.5}), Is(paper));
+
+  main_camera().zoom = 1;
+  play->step();
+  EXPECT_THAT(painter.renderTexture()->size(), Near(coarse * 1.5F, 1.F));
+  EXPECT_THAT(seen_at({0, 1}), Is(blue));
+}
+
 TEST_F(PaintingScene, TheSlidersMakeAStrokeWideFaintAndDotted) {
   const Color paper = seen_at({0, 0});
   play->tap("Colour_Black");

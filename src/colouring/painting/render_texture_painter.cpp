@@ -14,9 +14,7 @@ void RenderTexturePainter::Init() {
   make_canvas_material();
   make_pen_material();
 
-  auto& quad = object().get_or_add<MeshRenderer>();
-  quad.mesh = std::make_shared<Mesh>(Mesh::quad(Rect::around({}, canvas_size() / kCanvasPixelsPerUnit)));
-  quad.material = m_canvasMat;
+  make_quad();
   sort_quad();
   show_first_picture();
 }
@@ -110,6 +108,26 @@ void RenderTexturePainter::resize(int width, int height) {
   m_canvasWidth = width;
   m_canvasHeight = height;
   if (m_rt) m_rt->resize(width, height);
+}
+
+void RenderTexturePainter::refine(int width, int height) {
+  if (!m_rt || std::min(width, height) < 2 || canvas_size() == Vec2(width, height)) return;
+  const Vec2 was = canvas_size();
+  const auto finer = std::make_shared<RenderTexture>(width, height);
+  finer->copy_from(m_rt);
+  m_rt = finer;
+  m_canvasWidth = width;
+  m_canvasHeight = height;
+  tell_canvas(paintType == PaintType::Scribble ? "_RenderTex" : "_MainTex", m_rt);
+  make_quad();
+  object().set_scale(object().scale() * Vec3(was / canvas_size(), 1));
+  EndDraw();
+}
+
+void RenderTexturePainter::make_quad() const {
+  auto& quad = object().get_or_add<MeshRenderer>();
+  quad.mesh = std::make_shared<Mesh>(Mesh::quad(Rect::around({}, canvas_size() / kCanvasPixelsPerUnit)));
+  quad.material = m_canvasMat;
 }
 
 void RenderTexturePainter::set_sortingLayerName(std::string name) {

@@ -32,6 +32,9 @@ class RenderTexturePainter : public PainterBase {
                  const Material* drawMat = nullptr, RenderTexturePtr rt = nullptr);
   /// Nothing while the object is scaled to nothing.
   std::optional<Vec2> SpriteHitPoint2UV(Vec2 world) const;
+  /// Gives an inited canvas another number of pixels, with its picture stretched to fit, and keeps the quad as large
+  /// in the world by scaling the object. A stroke under way goes on from where the pointer is next.
+  void refine(int width, int height);
 
   const MaterialPtr& penMat() const { return m_penMat; }
   const MaterialPtr& canvasMat() const { return m_canvasMat; }
@@ -75,6 +78,7 @@ class RenderTexturePainter : public PainterBase {
   void make_pen_material();
   void tell_canvas(const std::string& property, Material::Value value) const;
   void resize(int width, int height);
+  void make_quad() const;
   void sort_quad() const;
   std::optional<Vec2> uv_under(Vec2 screen, const Camera* camera) const;
 

@@ -72,16 +72,36 @@ class GiftButton : public Component {
   }
 };
 
+glm::ivec2 page_pixels(float density) { return kPage.size() * density; }
+
+/// A page finer than the screen would cost each stroke more than twice the pixels, for nothing to be seen, so the page
+/// takes the level that the screen asks for, and the pens follow it. When the window grows, the page is made finer,
+/// with what is painted so far stretched; when it shrinks, the page stays as fine as it was.
+class PageFollowsTheScreen : public Component {
+ public:
+  float density = 0;
+
+  void on_frame() override {
+    const float wanted = level_density(kFinestPage, stage_pixels_per_unit());
+    if (wanted <= density) return;
+    density = wanted;
+    auto& painter = object().get<RenderTexturePainter>();
+    const glm::ivec2 pixels = page_pixels(density);
+    painter.refine(pixels.x, pixels.y);
+    painter.detail = density / kFinestPage;
+  }
+};
+
 RenderTexturePainter& add_page(Object& scene) {
   Object& page = scene.add_child("PainterCanvas", kPage.centre());
-  // A page finer than the screen would cost each stroke more than twice the pixels, for nothing to be seen. The pens
-  // follow the page, at the same level.
   const float density = level_density(kFinestPage, stage_pixels_per_unit());
   page.set_scale(colouring::kCanvasPixelsPerUnit / density);
   auto& painter = page.add<RenderTexturePainter>();
-  painter.set_canvasWidth(static_cast<int>(kPage.size().x * density));
-  painter.set_canvasHeight(static_cast<int>(kPage.size().y * density));
+  const glm::ivec2 pixels = page_pixels(density);
+  painter.set_canvasWidth(pixels.x);
+  painter.set_canvasHeight(pixels.y);
   painter.detail = density / kFinestPage;
+  page.add<PageFollowsTheScreen>().density = density;
   painter.paintType = RenderTexturePainter::PaintType::DrawLine;
   painter.useVectorGraphic = false;
   painter.evenSpacing = true;
