@@ -260,6 +260,28 @@ TEST_F(Drawn, ASpriteDrawnSmallHoldsOnlyItsSmallLevelsUntilItIsDrawnLarge) {
   }
 }
 
+// A backdrop keeps only the levels that it was drawn at. Drawn smaller, as when a camera zooms out, it used to be
+// decoded again in that frame.
+TEST_F(Drawn, ABackdropDrawnSmallerShowsItsFinerLevelUntilItsOwnIsDecoded) {
+  enter([](Object& scene) { kit::sprite(scene, "Room", "Shell/HubRoom"); });
+  screenshot();
+  const Sprite& room = *load_sprite("Shell/HubRoom");
+  ASSERT_TRUE(room.opaque);
+  ASSERT_EQ(room.levels.size(), 2);
+  ASSERT_NE(room.levels[1], nullptr);
+
+  find("Room").set_scale(0.6);
+  play->game().draw();
+  EXPECT_EQ(room.levels.size(), 2);
+  EXPECT_NE(room.decoding, nullptr);
+
+  const Bitmap settled = screenshot();
+  ASSERT_EQ(room.levels.size(), 3);
+  EXPECT_EQ(room.levels[1]->smaller, room.levels[2]);
+  room.release();
+  EXPECT_EQ(pixels_that_differ(settled, screenshot()), 0);
+}
+
 TEST_F(Drawn, BakedPicturesDecodeAsTheFormatSaysAndDamagedOnesAreRefused) {
   launch();
   for (const char* path : {"Shell/Logo", "Shell/HubRoom", "Kit/Shadow"}) {

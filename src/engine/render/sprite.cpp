@@ -118,27 +118,38 @@ const TexturePtr& Sprite::texture_for(float pixels_per_unit) const {
   const std::size_t level = level_for(density, pixels_per_unit);
   if (level < levels.size() && levels[level]) return levels[level];
 
-  // Finer than it has been drawn so far, as while a camera zooms in: rather than hold up the frame, the nearest
-  // coarser level stands in until another thread has decoded the picture anew.
-  const auto coarser = std::find_if(levels.begin() + static_cast<std::ptrdiff_t>(std::min(level, levels.size())),
-                                    levels.end(), [](const TexturePtr& texture) { return texture != nullptr; });
-  if (coarser != levels.end() && waiting_for_fine_levels == 0) {
+  // Rather than hold up the frame, the nearest level that there is stands in until another thread has decoded the
+  // picture anew: a coarser one while a camera zooms in, or a finer one while it zooms out from a backdrop, which has
+  // only the levels that were asked for.
+  if (const TexturePtr* stand_in = nearest_level(level); stand_in && waiting_for_fine_levels == 0) {
     if (!decoding) decode_in_background(levels_for(*this, level));
-    if (decoding->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return *coarser;
+    if (decoding->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return *stand_in;
   }
 
   // Only the levels from this one down are uploaded: a picture that is only ever drawn small costs little memory.
   const std::shared_ptr<Decoding> ahead = std::exchange(decoding, {});
   std::vector<Bitmap> bitmaps = ahead ? ahead->levels.get() : std::vector<Bitmap>();
-  if (bitmaps.size() <= level) bitmaps = decode(file_of(*this), levels_for(*this, level));
+  if (bitmaps.empty()) bitmaps = decode(file_of(*this), levels_for(*this, level));
+  // A decoding begun for a finer level stops short of this one.
+  while (bitmaps.size() <= level) bitmaps.push_back(bitmaps.back().shrunk());
   bitmaps.resize(std::min(bitmaps.size(), levels_for(*this, level)));
   if (inked.empty() && !opaque) inked = inked_strips(bitmaps[bitmaps.size() / 2]);
   levels.resize(std::max(levels.size(), bitmaps.size()));
   for (std::size_t i = level; i < bitmaps.size(); ++i) {
     if (!levels[i]) levels[i] = std::make_shared<Texture>(bitmaps[i]);
-    if (i > level) levels[i - 1]->smaller = levels[i];
+  }
+  for (std::size_t i = 1; i < levels.size(); ++i) {
+    if (levels[i - 1] && levels[i]) levels[i - 1]->smaller = levels[i];
   }
   return levels[level];
+}
+
+const TexturePtr* Sprite::nearest_level(std::size_t level) const {
+  const auto present = [](const TexturePtr& texture) { return texture != nullptr; };
+  const auto split = levels.begin() + static_cast<std::ptrdiff_t>(std::min(level, levels.size()));
+  if (const auto coarser = std::find_if(split, levels.end(), present); coarser != levels.end()) return &*coarser;
+  const auto finer = std::find_if(std::make_reverse_iterator(split), levels.rend(), present);
+  return finer != levels.rend() ? &*finer : nullptr;
 }
 
 float level_density(float density, float pixels_per_unit) {

@@ -29,9 +29,8 @@ struct Sprite {
 
   /// Starts decoding a large picture on another thread, because it is about to be drawn.
   void decode_ahead() const;
-  /// Within its lifetime, a picture that is wanted finer than it has been decoded so far waits for the decoder,
-  /// where it would otherwise stand in with a coarser level for a frame or two. A screenshot shows the frame as it
-  /// settles.
+  /// Within its lifetime, a picture that is wanted at a level that it has not been decoded at waits for the decoder,
+  /// where another level would otherwise stand in for a frame or two. A screenshot shows the frame as it settles.
   struct WaitForFineLevels {
     WaitForFineLevels();
     ~WaitForFineLevels();
@@ -48,6 +47,8 @@ struct Sprite {
 
  private:
   void decode_in_background(std::size_t count) const;
+  /// The closest coarser level that is there, or else the closest finer one.
+  const TexturePtr* nearest_level(std::size_t level) const;
 };
 
 /// The pixels to a world unit of the level that `Sprite::texture_for` picks, for a picture of this density, where a
