@@ -36,7 +36,8 @@ void RenderTexturePainter::make_canvas_material() {
     m_canvasMat = CreateMat(scribbles ? scribbleShader : paintShader, m_canvasColor, kBlendSourceAlpha,
                             kBlendOneMinusSourceAlpha, 1, 0.02F);
   }
-  m_canvasMat->set(scribbles ? "_RenderTex" : "_MainTex", m_rt);
+  canvas_slot_ = scribbles ? "_RenderTex" : "_MainTex";
+  m_canvasMat->set(canvas_slot_, m_rt);
   if (scribbles) m_canvasMat->set("_SourceTex", m_sourceTex);
   if (m_maskTex) m_canvasMat->set("_MaskTex", m_maskTex);
 }
@@ -118,7 +119,7 @@ void RenderTexturePainter::refine(int width, int height) {
   m_rt = finer;
   m_canvasWidth = width;
   m_canvasHeight = height;
-  tell_canvas(paintType == PaintType::Scribble ? "_RenderTex" : "_MainTex", m_rt);
+  tell_canvas(canvas_slot_, m_rt);
   make_quad();
   object().set_scale(object().scale() * Vec3(was / canvas_size(), 1));
   EndDraw();

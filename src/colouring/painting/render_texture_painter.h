@@ -89,6 +89,8 @@ class RenderTexturePainter : public PainterBase {
   TexturePtr m_maskTex;
   MaterialPtr m_penMat;
   MaterialPtr m_canvasMat;
+  /// Where the canvas material takes the canvas, which depends on the paint type it was made for.
+  std::string canvas_slot_ = "_MainTex";
 };
 
 }  // namespace pyxo::colouring
