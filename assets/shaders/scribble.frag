@@ -4,7 +4,12 @@ precision highp float;
 
 uniform sampler2D _SourceTex;
 uniform sampler2D _RenderTex;
+#ifdef WITHOUT_MaskTex
+float mask_at(vec2 at) { return 1.0; }
+#else
 uniform sampler2D _MaskTex;
+float mask_at(vec2 at) { return texture(_MaskTex, at).a; }
+#endif
 uniform vec4 _Color;
 uniform float _Alpha;
 uniform float _Cutoff;
@@ -18,7 +23,7 @@ const float kZero = 0.0;
 const float kSourceAlpha = 5.0;
 
 void main() {
-  float scribbled = texture(_RenderTex, uv).a * texture(_MaskTex, uv).a;
+  float scribbled = texture(_RenderTex, uv).a * mask_at(uv);
   if (scribbled <= _Cutoff) discard;
   // When the picture replaces what is there, a soft edge would cut a seam into every stroke that it crosses.
   if (_BlendDst == kZero) scribbled = 1.0;

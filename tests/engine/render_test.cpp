@@ -196,6 +196,26 @@ TEST_F(Drawn, IntoRenderTexturesInTheOrderGivenThoughTheDeviceDrawsThemWithTheFr
   EXPECT_EQ(drawn.pixel(55, 5), kWhite);
 }
 
+// The paint shader has a branch for doing without its mask, which must show what a white mask would.
+TEST_F(Drawn, ATextureLeftUnsetReadsAsWhiteAlsoWhereTheShaderHasABranchForIt) {
+  enter([](Object&) {});
+  Bitmap half(1, 1);
+  half.bytes.assign(4, 128);
+  const auto pen = [](Material material) {
+    return material.set("_Color", kWhite).set("_Alpha", 1.F).set("_BlendDst", kBlendZero);
+  };
+  const auto sheet = std::make_shared<RenderTexture>(20, 10);
+  DrawList list;
+  list.use(pen(Material("paint")));
+  list.stamp(nullptr, {{0, 0}, {10, 10}});
+  list.use(pen(Material("paint")).set("_MaskTex", std::make_shared<Texture>(half)));
+  list.stamp(nullptr, {{10, 0}, {20, 10}});
+  sheet->draw(list);
+  const Bitmap drawn = sheet->read();
+  EXPECT_EQ(drawn.pixel(5, 5), kWhite);
+  EXPECT_NEAR(drawn.pixel(15, 5).a, 0.5, 0.01);
+}
+
 // Three pixels of 0, 90 and 180 across become two: (2 * 0 + 90) / 3 and (90 + 2 * 180) / 3. A fourth has nothing
 // beside it, and stands alone.
 TEST(Bitmap, ShrinkingWeighsEachPixelByHowMuchOfItTheSmallerOneCovers) {

@@ -11,11 +11,43 @@
 namespace engine {
 namespace {
 
-GLuint compile(GLenum kind, const std::string& file_name) {
-  const auto source = read_file(assets_folder() / "shaders" / file_name);
+std::string shader_source(const std::string& file_name) {
+  auto source = read_file(assets_folder() / "shaders" / file_name);
   if (!source) throw Fatal(fmt::format("the shader {} is missing from the assets", file_name));
+  return std::move(*source);
+}
+
+/// What a shader tests to learn that `sampler` is left unset: its name without leading underscores, after
+/// "WITHOUT_".
+std::string without(std::string_view sampler) {
+  return "WITHOUT_" + std::string(sampler.substr(std::min(sampler.find_first_not_of('_'), sampler.size())));
+}
+
+/// The samplers whose absence `source` has a branch for.
+std::vector<std::string> samplers_it_can_do_without(const std::string& source) {
+  std::vector<std::string> names;
+  const std::string declaration = "uniform sampler2D ";
+  for (std::size_t at = source.find(declaration); at != std::string::npos; at = source.find(declaration, at + 1)) {
+    const std::size_t start = at + declaration.size();
+    std::string name = source.substr(start, source.find_first_of(" ;", start) - start);
+    if (names.size() < 32 && source.find("#ifdef " + without(name)) != std::string::npos) {
+      names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+/// `source` with a definition for each sampler in `unset`, straight after its version line.
+std::string leaving_out(std::string source, const std::vector<std::string>& unset) {
+  std::string definitions;
+  for (const std::string& sampler : unset) definitions += "#define " + without(sampler) + "\n";
+  source.insert(source.find('\n') + 1, definitions);
+  return source;
+}
+
+GLuint compile(GLenum kind, const std::string& file_name, const std::string& source) {
   const GLuint shader = glCreateShader(kind);
-  const char* text = source->c_str();
+  const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
 
@@ -29,9 +61,10 @@ GLuint compile(GLenum kind, const std::string& file_name) {
   return shader;
 }
 
-GLuint link(const std::string& shader) {
+GLuint link(const std::string& shader, const std::string& fragment_source) {
   const GLuint program = glCreateProgram();
-  for (const GLuint stage : {compile(GL_VERTEX_SHADER, "sprite.vert"), compile(GL_FRAGMENT_SHADER, shader + ".frag")}) {
+  for (const GLuint stage : {compile(GL_VERTEX_SHADER, "sprite.vert", shader_source("sprite.vert")),
+                             compile(GL_FRAGMENT_SHADER, shader + ".frag", fragment_source)}) {
     glAttachShader(program, stage);
     glDeleteShader(stage);
   }
@@ -93,14 +126,33 @@ Gpu::Gpu() {
 }
 
 Gpu::~Gpu() {
-  for (const auto& [name, linked] : programs_) glDeleteProgram(linked.id);
+  for (const auto& [name, shader] : shaders_) {
+    for (const auto& [unset, linked] : shader.programs) glDeleteProgram(linked.id);
+  }
   glDeleteBuffers(1, &vertex_buffer_);
   glDeleteVertexArrays(1, &vertex_array_);
 }
 
-const Gpu::Program& Gpu::program(const std::string& shader) {
-  if (const auto known = programs_.find(shader); known != programs_.end()) return known->second;
-  Program made{.id = link(shader)};
+const Gpu::Program& Gpu::program(const Material& material, const TexturePtr& main_texture) {
+  auto known = shaders_.find(material.shader());
+  if (known == shaders_.end()) {
+    std::string source = shader_source(material.shader() + ".frag");
+    std::vector<std::string> optional = samplers_it_can_do_without(source);
+    known = shaders_.emplace(material.shader(), Shader{std::move(source), std::move(optional), {}}).first;
+  }
+  Shader& shader = known->second;
+  unsigned unset = 0;
+  for (std::size_t i = 0; i < shader.optional.size(); ++i) {
+    const std::string& sampler = shader.optional[i];
+    if (!(main_texture && sampler == "_MainTex") && !material.get<TexturePtr>(sampler)) unset |= 1U << i;
+  }
+  if (const auto made = shader.programs.find(unset); made != shader.programs.end()) return made->second;
+
+  std::vector<std::string> left_out;
+  for (std::size_t i = 0; i < shader.optional.size(); ++i) {
+    if ((unset >> i & 1U) != 0) left_out.push_back(shader.optional[i]);
+  }
+  Program made{.id = link(material.shader(), leaving_out(shader.source, left_out))};
   made.view_location = glGetUniformLocation(made.id, "view");
   GLint count = 0;
   glGetProgramiv(made.id, GL_ACTIVE_UNIFORMS, &count);
@@ -112,11 +164,11 @@ const Gpu::Program& Gpu::program(const std::string& shader) {
     const GLint location = glGetUniformLocation(made.id, name.data());
     if (location != made.view_location) made.uniforms.push_back({name.data(), location, type});
   }
-  return programs_.emplace(shader, std::move(made)).first->second;
+  return shader.programs.emplace(unset, std::move(made)).first->second;
 }
 
 void Gpu::apply(const Material& material, const TexturePtr& main_texture, const Target& target) {
-  const Program& linked = program(material.shader());
+  const Program& linked = program(material, main_texture);
   glUseProgram(linked.id);
   const Vec2 centre = target.view.centre();
   const Vec2 scale = 2.F / target.view.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,16 @@ class Gpu {
     int view_location = -1;
     std::vector<Uniform> uniforms;
   };
+  struct Shader {
+    std::string source;
+    std::vector<std::string> optional;  ///< The samplers that it has a branch for doing without.
+    std::map<unsigned, Program> programs;  ///< By the optional samplers left unset, a bit each.
+  };
 
-  const Program& program(const std::string& shader);
+  const Program& program(const Material& material, const TexturePtr& main_texture);
   void apply(const Material& material, const TexturePtr& main_texture, const Target& target);
 
-  TextMap<Program> programs_;
+  TextMap<Shader> shaders_;
   unsigned vertex_array_ = 0;
   unsigned vertex_buffer_ = 0;
   std::vector<Vertex> staging_;

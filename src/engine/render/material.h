@@ -15,7 +15,9 @@ inline constexpr float kBlendSourceAlpha = 5;
 inline constexpr float kBlendOneMinusSourceAlpha = 10;
 
 /// A fragment shader, `assets/shaders/<shader>.frag`, and values for its uniforms by name. A texture that is
-/// not set reads as white. The engine itself looks at these properties:
+/// not set reads as white. A shader can do that more cheaply itself, in a branch under `#ifdef WITHOUT_<name>`
+/// with the sampler's name bare of leading underscores: where the texture is left unset, it is compiled with that
+/// defined. The engine itself looks at these properties:
 ///
 /// - "_MainTex": replaced by the texture that is being drawn, when there is one.
 /// - "_BlendSrc", "_BlendDst": the blend factors; one and one minus source alpha unless set.
