@@ -47,21 +47,24 @@ double heap_megabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
+/// The median frame of the slowest second.
+double busiest(const std::vector<double>& frames) {
+  double slowest = 0;
+  for (auto first = frames.begin(); frames.end() - first >= 60; first += 30) {
+    slowest = std::max(slowest, percentile({first, first + 60}, 0.5));
+  }
+  return slowest > 0 ? slowest : percentile(frames, 0.5);
+}
+
 /// In milliseconds.
 struct SceneTimes {
   std::string name;
   std::vector<double> frames;
   std::vector<double> logic;
   std::vector<double> loads;
-
-  /// The median frame of the slowest second.
-  double busiest() const {
-    double slowest = 0;
-    for (auto first = frames.begin(); frames.end() - first >= 60; first += 30) {
-      slowest = std::max(slowest, percentile({first, first + 60}, 0.5));
-    }
-    return slowest > 0 ? slowest : percentile(frames, 0.5);
-  }
+  /// Each frame divided by the bare loop's, as timed just before and just after its tour, so that a machine that
+  /// speeds up or slows down over the run does not count for or against a scene.
+  std::vector<double> beside_bare;
 };
 
 using Times = std::map<int, SceneTimes>;
@@ -164,16 +167,29 @@ std::pair<double, double> heap_around_scene_changes() {
   return {before, heap_after(200)};
 }
 
-void print_table(const Times& times, double bare_frame) {
+/// Sets the frames that each scene has had since `counted` beside the bare loop's `bare_frame`.
+void set_beside(Times& times, std::map<int, std::size_t>& counted, double bare_frame) {
+  for (auto& [index, scene] : times) {
+    for (std::size_t frame = counted[index]; frame < scene.frames.size(); ++frame) {
+      scene.beside_bare.push_back(scene.frames[frame] / bare_frame);
+    }
+    counted[index] = scene.frames.size();
+  }
+}
+
+void print_table(const Times& times, const std::vector<double>& bare_frames) {
   fmt::print(
       "| scene | busiest frame | x bare | logic, 99th percentile | load | worst later frame "
       "|\n|---|---|---|---|---|---|\n");
   for (const auto& [index, scene] : times) {
-    fmt::print("| {} | {:.1f} | {:.2f} | {:.2f} | {:.0f} | {:.0f} |\n", scene.name, scene.busiest(),
-               scene.busiest() / bare_frame, percentile(scene.logic, 0.99), percentile(scene.loads, 1),
+    fmt::print("| {} | {:.1f} | {:.2f} | {:.2f} | {:.0f} | {:.0f} |\n", scene.name, busiest(scene.frames),
+               busiest(scene.beside_bare), percentile(scene.logic, 0.99), percentile(scene.loads, 1),
                percentile(scene.frames, 1));
   }
-  fmt::print("\nTimes are milliseconds. The bare loop's frame takes {:.1f} ms.\n", bare_frame);
+  fmt::print(
+      "\nTimes are milliseconds. The bare loop's frame takes {:.1f} ms: {:.1f} to {:.1f} over the run. A tour's scenes "
+      "are set beside the mean of the bare loops timed just before and just after it.\n",
+      percentile(bare_frames, 0.5), percentile(bare_frames, 0), percentile(bare_frames, 1));
 }
 
 }  // namespace
@@ -203,11 +219,13 @@ int main(int argc, char** argv) try {
   const double bare_peak = peak_megabytes(RUSAGE_CHILDREN);
 
   Times times;
+  std::map<int, std::size_t> counted;
   for (const fs::path& tour : tours) {
     play_tour(tour, times, slow);
     run_bare_loop();
+    set_beside(times, counted, (bare_frames.back() + bare_frames.rbegin()[1]) / 2);
   }
-  print_table(times, percentile(bare_frames, 0.5));
+  print_table(times, bare_frames);
   fmt::print("Peak memory: {:.0f} MB, {:.0f} MB over the bare program's.\n", peak_megabytes(RUSAGE_SELF),
              peak_megabytes(RUSAGE_SELF) - bare_peak);
   if (!whole) return 0;
