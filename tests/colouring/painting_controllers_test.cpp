@@ -238,6 +238,28 @@ TEST_F(PaintControllers, TheToolbarDrivesTheSecondPainterInTheWorldAndInTheUi) {
   }
 }
 
+// Two paints that start on: the one first in the bar is used, though the other was made first.
+TEST_F(PaintControllers, WhereTwoOfABarAreOnTheFirstInTheBarCounts) {
+  on_white([&](Object& scene) {
+    Object& sheet = scene.add_child("Sheet");
+    auto& controller = sheet.add<PaintCanvas2Controller>();
+    controller.painterCanvas = add_second_painter(sheet, Painter::PaintType::DrawLine);
+    controller.painterCanvas->useVectorGraphic = false;
+    Object& blue = kit::image(scene, "Blue", "Painting/Paint", {-4, 1});
+    blue.add<Toggle>().start_on(true);
+    blue.renderer().color = kBlue;
+    add_toolbar(scene, controller);
+    find("Paint").get<Toggle>().start_on(false);
+    Object& red = kit::image(find("Paint"), "Red", "Painting/Paint");
+    red.add<Toggle>().start_on(true);
+    red.renderer().color = kRed;
+    blue.set_parent(find("Paint"));
+  });
+  play->step(2);
+  stroke({-1, 0.5}, {1, 0.5});
+  EXPECT_EQ(seen_at({0, 0.5}), kRed);
+}
+
 TEST_F(PaintControllers, ACommittedStrokeLooksAsItDidEvenlyTranslucentAndInsideThePicture) {
   on_white([](Object& scene) {
     Object& ui = kit::canvas(scene, "UI");

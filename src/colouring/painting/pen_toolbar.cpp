@@ -3,11 +3,22 @@
 namespace pyxo::colouring {
 namespace {
 
+/// The first toggle below `bar`, in tree order, that is on and live. This runs every step, so it goes through the
+/// scene's few toggles rather than the bar's many objects; only where more than one is on does the tree decide.
 const Object* chosen_in(const ToggleGroup& bar) {
-  for (const Toggle* toggle : bar.object().all_below<Toggle>()) {
-    if (toggle->is_on() && toggle->live()) return &toggle->object();
+  const Toggle* chosen = nullptr;
+  for (Component* component : world().components_of<Toggle>()) {
+    const auto* toggle = static_cast<const Toggle*>(component);
+    if (!toggle->is_on() || !toggle->live() || !toggle->object().is_within(bar.object())) continue;
+    if (!chosen) {
+      chosen = toggle;
+      continue;
+    }
+    for (const Toggle* first : bar.object().all_below<Toggle>()) {
+      if (first->is_on() && first->live()) return &first->object();
+    }
   }
-  return nullptr;
+  return chosen ? &chosen->object() : nullptr;
 }
 
 }  // namespace
