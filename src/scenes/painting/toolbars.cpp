@@ -52,16 +52,23 @@ class InkDisplay : public Component {
   /// The parts of the pens that take the colour in use.
   std::vector<Handle<Image>> inked;
 
-  void on_start() override { on_frame(); }
+  void on_start() override {
+    for (Toggle* paint : view->rightBar->object().all_below<Toggle>()) paints_.emplace_back(*paint);
+    on_frame();
+  }
   void on_frame() override {
     const bool rainbow = view->isColorfulBar->is_on();
     Color ink = view->painterCanvas->penColor();
-    for (const Toggle* paint : view->rightBar->object().all_below<Toggle>()) {
+    for (const Handle<Toggle>& paint : paints_) {
       paint->mark->set_active(paint->is_on() && !rainbow && !view->isEarseBar->is_on());
       if (paint->is_on() && !rainbow) ink = paint->object().renderer().color;
     }
     for (const Handle<Image>& part : inked) part->color = ink;
   }
+
+ private:
+  /// The paint box's toggles, which stay as the scene made them.
+  std::vector<Handle<Toggle>> paints_;
 };
 
 Vec2 next_cell(const Object& tray) {
