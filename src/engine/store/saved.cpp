@@ -64,6 +64,8 @@ void keep_damaged_log(const fs::path& file) {
 
 void Saved::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
+void Saved::Finaliser::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 Saved::Saved(fs::path file) : file_(std::move(file)) {
   std::error_code ignored;
   fs::create_directories(file_.parent_path(), ignored);
@@ -77,7 +79,7 @@ Saved::Saved(fs::path file) : file_(std::move(file)) {
   if (result != SQLITE_OK) {
     if (values_.empty()) read_without_locking();
     // Without knowing what the file holds, writing to it later could undo the player's progress.
-    database_.reset();
+    close();
     warn_once(sqlite3_errstr(result));
   }
   commit();
@@ -89,6 +91,7 @@ Saved::~Saved() {
 }
 
 int Saved::open() {
+  close();
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(file_.c_str(), &database);
   database_.reset(database);
@@ -109,6 +112,7 @@ int Saved::open() {
 void Saved::read_without_locking() {
   std::string address = "file:";
   for (const unsigned char c : file_.string()) address += fmt::format("%{:02x}", c);
+  close();
   sqlite3* database = nullptr;
   const int opened =
       sqlite3_open_v2((address + "?immutable=1").c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -145,15 +149,27 @@ int Saved::read_rows() {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
+void Saved::close() {
+  data_version_.reset();
+  database_.reset();
+}
+
 void Saved::read_what_others_wrote() {
-  const Statement version = prepare(database_.get(), "PRAGMA data_version");
-  if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return;
-  const int now = sqlite3_column_int(version.get(), 0);
-  if (std::exchange(version_read_, now) != now) read_rows();
+  if (!data_version_) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_.get(), "PRAGMA data_version", -1, &statement, nullptr);
+    data_version_.reset(statement);
+  }
+  sqlite3_stmt* version = data_version_.get();
+  const bool answered = version && sqlite3_step(version) == SQLITE_ROW;
+  const int now = answered ? sqlite3_column_int(version, 0) : 0;
+  // Done with at once, or it would hold the file open for reading.
+  sqlite3_reset(version);
+  if (answered && std::exchange(version_read_, now) != now) read_rows();
 }
 
 bool Saved::set_aside() {
-  database_.reset();
+  close();
   std::error_code failure;
   const std::string spare = spare_name_for(file_);
   fs::rename(file_, spare, failure);

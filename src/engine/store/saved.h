@@ -10,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -47,8 +48,12 @@ class Saved {
   struct Closer {
     void operator()(sqlite3* database) const;
   };
+  struct Finaliser {
+    void operator()(sqlite3_stmt* statement) const;
+  };
 
   int open();
+  void close();
   int read_all();
   int read_rows();
   /// The usual way of reading needs to write beside the file. This one does not, but sees nothing of the log.
@@ -60,6 +65,8 @@ class Saved {
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
+  /// Asked at every commit, so it is made once. It belongs to `database_`, and goes before it.
+  std::unique_ptr<sqlite3_stmt, Finaliser> data_version_;
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string> unwritten_;
   std::optional<int> version_read_;
