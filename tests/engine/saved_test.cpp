@@ -37,16 +37,48 @@ TEST_F(Save, KeepsBothTypesAndAnswersTheWrongOneWithTheDefault) {
   EXPECT_THAT(journal.take(), IsEmpty());
 }
 
-TEST_F(Save, WhatIsMadeDurableStandsInTheFileItselfAndNotOnlyInItsLog) {
+std::uintmax_t size_of_log(const fs::path& file) {
+  std::error_code ignored;
+  return fs::file_size(file.string() + "-wal", ignored);
+}
+
+// A log that was folded into the file would be begun again by the next commit, which then waits for the disk.
+TEST_F(Save, MakingItDurableLeavesTheLogToGoOnSoNoCommitWaitsForTheDisk) {
   Saved save(file);
   save.set("Coins", 4321);
   save.commit();
-  const auto in_the_file = [&] { return read_file(file).value_or("").find("Coins") != std::string::npos; };
-  EXPECT_FALSE(in_the_file()) << "a commit goes to the log";
   save.make_durable();
-  for (int tries = 0; tries < 500 && !in_the_file(); ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::uintmax_t before = size_of_log(file);
+  save.set("Coins", 4322);
+  save.commit();
+  EXPECT_GT(size_of_log(file), before);
+  EXPECT_EQ(Saved(file).get_int("Coins"), 4322);
+}
+
+// Nobody asks for it to be made durable: the log's own length does, and that keeps it short. A page in the log
+// takes a few bytes more than in the file.
+TEST_F(Save, ALongLogIsFoldedIntoTheFileByItselfHoweverFastCommitsCome) {
+  Saved save(file);
+  const std::string page(4000, 'x');
+  std::uintmax_t longest = 0;
+  const auto write = [&](int round, const char* pace) {
+    save.set(fmt::format("key {}", round % 50), fmt::format("{} {} {}", pace, round, page));
+    save.commit();
+    longest = std::max(longest, size_of_log(file));
+  };
+
+  // At a game's pace, the folds on the other thread keep up.
+  const auto in_the_file = [&] { return read_file(file).value_or("").find("slow") != std::string::npos; };
+  for (int round = 0; round < 2 * Saved::kLongLog && !in_the_file(); ++round) {
+    write(round, "slow");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(in_the_file());
+  EXPECT_LT(longest, Saved::kTooLongLog * 4096);
+
+  for (int round = 0; round < 3 * Saved::kLongLog; ++round) write(round, "fast");
+  EXPECT_LT(longest, Saved::kTooLongLog * 5 / 4 * 4200);
 }
 
 TEST_F(Save, ADamagedFileIsSetAsideUntouchedAndSavingGoesOn) {

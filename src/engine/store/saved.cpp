@@ -1,6 +1,8 @@
 #include "engine/store/saved.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -99,6 +101,8 @@ int Saved::open() {
   // Reading would make companions that are as read-only as the file, and stay so when it no longer is.
   if (sqlite3_db_readonly(database, "main") == 1 && size_of(log_of(file_)) == 0) return SQLITE_READONLY;
   sqlite3_busy_timeout(database, 500);
+  // SQLite would fold a long log into the file, and sync both, in the commit that made it long.
+  sqlite3_wal_hook(database, &Saved::on_log_grown, this);
 
   // Until the file is known to be sound, closing it must not fold the write-ahead log into it.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -147,6 +151,11 @@ int Saved::read_rows() {
     }
   }
   return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int Saved::on_log_grown(void* saved, sqlite3* /*database*/, const char* /*name*/, int pages) {
+  static_cast<Saved*>(saved)->log_pages_ = pages;
+  return SQLITE_OK;
 }
 
 void Saved::close() {
@@ -216,18 +225,35 @@ void Saved::commit() {
   read_what_others_wrote();
   if (!std::exchange(changed_, false)) return;
   const int result = write_changes();
+  if (log_pages_ >= kTooLongLog) {
+    // Commits have come too fast for the folds in the background to catch up.
+    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (log_pages_ >= kLongLog) {
+    in_background(true);
+  }
   if (result == SQLITE_OK) return unwritten_.clear();
   // The keys stay unwritten, and are tried again with the next change and on leaving.
   execute(database_.get(), "ROLLBACK");
   warn_once(sqlite3_errstr(result));
 }
 
-void Saved::make_durable() {
+void Saved::make_durable() { in_background(false); }
+
+void Saved::in_background(bool fold) {
   using namespace std::chrono_literals;
   if (!database_ || (made_durable_.valid() && made_durable_.wait_for(0s) != std::future_status::ready)) return;
-  // A checkpoint syncs the log, folds it into the file and syncs that. It waits for no other connection, but
-  // needs one that has found the log, which the first read does.
-  made_durable_ = std::async(std::launch::async, [file = file_] {
+  made_durable_ = std::async(std::launch::async, [file = file_, fold] {
+    if (!fold) {
+      // Each commit is whole in the log, and the log's start was synced when it was last begun. Syncing the rest
+      // keeps the log where it is: a log that was folded would be begun again by the next commit, which syncs.
+      if (const int log = ::open(log_of(file).c_str(), O_RDONLY | O_CLOEXEC); log >= 0) {
+        ::fsync(log);
+        ::close(log);
+      }
+      return;
+    }
+    // A checkpoint syncs the log, folds it into the file and syncs that. It waits for no other connection, but
+    // needs one that has found the log, which the first read does.
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
       execute(database, "SELECT 1 FROM sqlite_schema LIMIT 1; PRAGMA wal_checkpoint(PASSIVE)");

@@ -44,6 +44,11 @@ class Saved {
   /// them survive a power cut too, on another thread, so that no frame waits for the disk.
   void make_durable();
 
+  /// A commit that leaves the log this many pages long has it folded into the file, on another thread.
+  static constexpr int kLongLog = 1000;
+  /// From this length on, in the commit itself.
+  static constexpr int kTooLongLog = 4 * kLongLog;
+
  private:
   struct Closer {
     void operator()(sqlite3* database) const;
@@ -59,6 +64,9 @@ class Saved {
   /// The usual way of reading needs to write beside the file. This one does not, but sees nothing of the log.
   void read_without_locking();
   void read_what_others_wrote();
+  static int on_log_grown(void* saved, sqlite3* database, const char* name, int pages);
+  /// Syncs the log, or folds it into the file, on another thread unless that is busy already.
+  void in_background(bool fold);
   int write_changes();
   bool set_aside();
   void warn_once(const std::string& reason);
@@ -71,6 +79,7 @@ class Saved {
   std::set<std::string> unwritten_;
   std::optional<int> version_read_;
   bool changed_ = false;
+  int log_pages_ = 0;
   bool warned_ = false;
   /// Last, so that it is waited for before the file closes.
   std::future<void> made_durable_;
