@@ -244,6 +244,38 @@ TEST_F(Drawn, AShrunkStampOfASpriteKeepsItsFineDetailAsAnAverage) {
   EXPECT_EQ(small.read().bytes, expected.bytes);
 }
 
+// A soft dot in a clear square, stamped whole and stamped only where it shows, at a size where it is filtered.
+TEST_F(Drawn, AStampOfOnlyWhatShowsLooksAsTheWholeOneDoes) {
+  enter([](Object&) {});
+  Bitmap dot(16, 16);
+  for (int y = 5; y < 11; ++y) {
+    for (int x = 4; x < 9; ++x) std::fill_n(dot.at(x, y), 4, y == 5 || x == 8 ? 60 : 255);
+  }
+  const auto pen = std::make_shared<Texture>(dot);
+  const Rect inked{{4, 5}, {9, 11}};
+  EXPECT_EQ(dot.visible_area(), inked);
+  EXPECT_LT(pen->visible().size().x * pen->visible().size().y, 0.25);
+
+  std::vector<Bitmap> drawn;
+  for (const bool only_visible : {false, true}) {
+    RenderTexture sheet(50, 50);
+    sheet.clear(kBlue);
+    DrawList list;
+    only_visible ? list.stamp_visible(pen, {{3, 2}, {47, 45}}) : list.stamp(pen, {{3, 2}, {47, 45}});
+    sheet.draw(list);
+    drawn.push_back(sheet.read());
+  }
+  // Only rounding may differ, since the corners of the rectangle are not where they were.
+  for (std::size_t i = 0; i < drawn[0].bytes.size(); ++i) ASSERT_NEAR(drawn[0].bytes[i], drawn[1].bytes[i], 1) << i;
+  EXPECT_GT(pixels_that_differ(drawn[0], RenderTexture(50, 50).read()), 100);
+
+  const auto clear = std::make_shared<Texture>(Bitmap(8, 8));
+  EXPECT_TRUE(clear->visible().empty());
+  pen->use_mipmaps();
+  const Rect whole{{0, 0}, {1, 1}};
+  EXPECT_EQ(pen->visible(), whole);
+}
+
 TEST_F(Drawn, SpritesComeOnlyFromTheCatalogueAndAreDecodedOnlyWhileNeeded) {
   enter([](Object& scene) {
     kit::sprite(scene, "Near", "Kit/Coin");

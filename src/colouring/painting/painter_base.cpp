@@ -86,9 +86,15 @@ void PainterBase::LerpDraw(DrawList& list, Vec2 current, Vec2 previous, bool dra
   const float spacing = drawLerpDamp * std::min(size.x, size.y);
   const float lead = evenSpacing ? std::max(spacing - past_last_stamp_, 0.F) : 0;
   const std::vector<Vec2> centres = steps_between(previous, current, spacing, lead);
+  // A pen's shader gives nothing for a clear pixel of the pen. Unless the page is replaced by what comes, that leaves
+  // it as it was, so only the rest of the pen need be drawn.
+  const Material* ink = pen_material();
+  const float behind = ink ? ink->get("_BlendDst", kBlendOneMinusSourceAlpha) : kBlendOneMinusSourceAlpha;
+  const bool only_visible = behind == kBlendOne || behind == kBlendOneMinusSourceAlpha;
   for (const Vec2 centre : centres) {
     const Rect area = Rect::around(centre, size);
-    if (drawOutside || Intersect(area, canvas_rect())) list.stamp(pen, area);
+    if (!drawOutside && !Intersect(area, canvas_rect())) continue;
+    only_visible ? list.stamp_visible(pen, area) : list.stamp(pen, area);
   }
   past_last_stamp_ =
       centres.empty() ? past_last_stamp_ + glm::distance(previous, current) : glm::distance(centres.back(), current);

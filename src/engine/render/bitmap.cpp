@@ -12,6 +12,32 @@ Color Bitmap::pixel(int x, int y) const {
   return Color(p[0], p[1], p[2], p[3]) / 255.F;
 }
 
+Rect Bitmap::visible_area() const {
+  const auto clear = [&](int x, int y) { return at(x, y)[3] == 0; };
+  int top = 0;
+  int bottom = height;
+  const auto clear_row = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  while (top < bottom && clear_row(top)) ++top;
+  while (bottom > top && clear_row(bottom - 1)) --bottom;
+  // Each row is looked at only as far in as the columns found so far.
+  int left = width;
+  int right = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < left; ++x) {
+      if (!clear(x, y)) left = x;
+    }
+    for (int x = width; x > right; --x) {
+      if (!clear(x - 1, y)) right = x;
+    }
+  }
+  return top < bottom ? Rect{{left, top}, {right, bottom}} : Rect{};
+}
+
 Bitmap Bitmap::shrunk() const {
   // Every three pixels become two: the first takes the whole of the first and half of the middle one, the second the
   // other half and the whole of the last. That weighs them 2:1 and 1:2, down and then across, in sums of nine parts.

@@ -24,6 +24,8 @@ struct Bitmap {
 
   /// Two thirds as wide and high, each pixel the mean of the one and a half by one and a half that it covers.
   Bitmap shrunk() const;
+  /// The smallest rectangle of whole pixels outside which all are clear, y downwards. Empty when all are.
+  Rect visible_area() const;
 
   /// Throws `Missing` when the file cannot be decoded.
   static Bitmap load(const std::filesystem::path& file);

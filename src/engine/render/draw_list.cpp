@@ -25,6 +25,14 @@ Rect bounds_of(std::span<const Vertex> vertices) {
   return bounds;
 }
 
+/// The smallest level that is no smaller than `pixels`.
+const TexturePtr& level_for(const TexturePtr& texture, const Rect& pixels) {
+  if (texture && texture->smaller && glm::all(glm::lessThanEqual(pixels.size(), texture->smaller->size()))) {
+    return level_for(texture->smaller, pixels);
+  }
+  return texture;
+}
+
 }  // namespace
 
 DrawList::Batch& DrawList::batch_for(const TexturePtr& texture, const Rect& bounds) {
@@ -63,10 +71,15 @@ void DrawList::rectangle(const TexturePtr& texture, const Mat4& matrix, const Re
 }
 
 void DrawList::stamp(const TexturePtr& texture, const Rect& pixels, Color color) {
-  if (texture && texture->smaller && glm::all(glm::lessThanEqual(pixels.size(), texture->smaller->size()))) {
-    return stamp(texture->smaller, pixels, color);
-  }
-  rectangle(texture, Mat4(1), pixels, {{0, 0}, {1, 1}}, color);
+  rectangle(level_for(texture, pixels), Mat4(1), pixels, {{0, 0}, {1, 1}}, color);
+}
+
+void DrawList::stamp_visible(const TexturePtr& texture, const Rect& pixels, Color color) {
+  const TexturePtr& level = level_for(texture, pixels);
+  const Rect uv = level ? level->visible() : Rect{{0, 0}, {1, 1}};
+  if (uv.empty()) return;
+  const Rect area{glm::mix(pixels.min, pixels.max, uv.min), glm::mix(pixels.min, pixels.max, uv.max)};
+  rectangle(level, Mat4(1), area, uv, color);
 }
 
 const Material& DrawList::material_of(const Batch& batch) const {

@@ -45,6 +45,9 @@ class DrawList {
   void rectangle(const TexturePtr& texture, const Mat4& matrix, const Rect& area, const Rect& uv, Color color);
   /// A whole texture, upright in a rectangle of a render texture's pixels. A sprite's stays smooth when shrunk.
   void stamp(const TexturePtr& texture, const Rect& pixels, Color color = kWhite);
+  /// The same, but only where the texture is not clear: for a material that a clear pixel leaves the target
+  /// unchanged through, it looks the same and costs less.
+  void stamp_visible(const TexturePtr& texture, const Rect& pixels, Color color = kWhite);
 
   const std::vector<Batch>& batches() const { return batches_; }
   const Material& material_of(const Batch& batch) const;

@@ -47,8 +47,16 @@ void Texture::allocate(int width, int height, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+Texture::Texture(const Bitmap& pixels) : Texture(pixels.width, pixels.height, pixels.bytes.data()) {
+  // Filtering spreads each pixel by one more.
+  const Rect area = pixels.visible_area();
+  visible_ =
+      area.empty() ? Rect{} : Rect{glm::max(area.min - 1.F, 0.F) / size(), glm::min(area.max + 1.F, size()) / size()};
+}
+
 void Texture::use_mipmaps() {
   if (std::exchange(mipmapped_, true)) return;
+  visible_ = {{0, 0}, {1, 1}};  // A smaller copy spreads each pixel further.
   refresh_mipmaps();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

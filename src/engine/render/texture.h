@@ -11,7 +11,7 @@ class DrawList;
 /// A picture on the graphics device. Texture coordinate (0, 0) is its top left corner.
 class Texture {
  public:
-  explicit Texture(const Bitmap& pixels) : Texture(pixels.width, pixels.height, pixels.bytes.data()) {}
+  explicit Texture(const Bitmap& pixels);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
@@ -23,6 +23,9 @@ class Texture {
 
   /// The same picture at two thirds of the size, if someone has made it.
   std::shared_ptr<Texture> smaller;
+
+  /// In texture coordinates: outside it, the picture reads as clear even where it is filtered.
+  const Rect& visible() const { return visible_; }
 
   /// From now on the device keeps smaller copies too, so that the picture stays smooth when it is drawn shrunk.
   virtual void use_mipmaps();
@@ -37,6 +40,7 @@ class Texture {
   int width_ = 0;
   int height_ = 0;
   bool mipmapped_ = false;
+  Rect visible_{{0, 0}, {1, 1}};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
