@@ -224,17 +224,18 @@ void Saved::commit() {
   if (!database_) return;
   read_what_others_wrote();
   if (!std::exchange(changed_, false)) return;
-  const int result = write_changes();
+  if (const int result = write_changes(); result != SQLITE_OK) {
+    // The keys stay unwritten, and are tried again with the next change and on leaving.
+    execute(database_.get(), "ROLLBACK");
+    return warn_once(sqlite3_errstr(result));
+  }
+  unwritten_.clear();
   if (log_pages_ >= kTooLongLog) {
     // Commits have come too fast for the folds in the background to catch up.
     sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   } else if (log_pages_ >= kLongLog) {
     in_background(true);
   }
-  if (result == SQLITE_OK) return unwritten_.clear();
-  // The keys stay unwritten, and are tried again with the next change and on leaving.
-  execute(database_.get(), "ROLLBACK");
-  warn_once(sqlite3_errstr(result));
 }
 
 void Saved::make_durable() { in_background(false); }
