@@ -41,7 +41,7 @@ class Gpu {
   };
   struct Shader {
     std::string source;
-    std::vector<std::string> optional;  ///< The samplers that it has a branch for doing without.
+    std::vector<std::string> optional;     ///< The samplers that it has a branch for doing without.
     std::map<unsigned, Program> programs;  ///< By the optional samplers left unset, a bit each.
   };
 
