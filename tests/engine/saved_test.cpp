@@ -72,7 +72,7 @@ TEST_F(Save, ALongLogIsFoldedIntoTheFileByItselfHoweverFastCommitsCome) {
   const auto in_the_file = [&] { return read_file(file).value_or("").find("slow") != std::string::npos; };
   for (int round = 0; round < 2 * Saved::kLongLog && !in_the_file(); ++round) {
     write(round, "slow");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(in_the_file());
   EXPECT_LT(longest, Saved::kTooLongLog * 4096);

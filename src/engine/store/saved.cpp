@@ -231,8 +231,10 @@ void Saved::commit() {
   }
   unwritten_.clear();
   if (log_pages_ >= kTooLongLog) {
-    // Commits have come too fast for the folds in the background to catch up.
-    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Commits have come faster than the folds on the other thread. This one waits for that thread, and folds the
+    // rest so that the next commit begins the log again.
+    if (made_durable_.valid()) made_durable_.wait();
+    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
   } else if (log_pages_ >= kLongLog) {
     in_background(true);
   }
