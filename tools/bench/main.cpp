@@ -167,13 +167,12 @@ std::pair<double, double> heap_around_scene_changes() {
   return {before, heap_after(200)};
 }
 
-/// Sets the frames that each scene has had since `counted` beside the bare loop's `bare_frame`.
-void set_beside(Times& times, std::map<int, std::size_t>& counted, double bare_frame) {
+/// Sets the frames that each scene has had since the last call beside the bare loop's `bare_frame`.
+void set_beside(Times& times, double bare_frame) {
   for (auto& [index, scene] : times) {
-    for (std::size_t frame = counted[index]; frame < scene.frames.size(); ++frame) {
+    for (std::size_t frame = scene.beside_bare.size(); frame < scene.frames.size(); ++frame) {
       scene.beside_bare.push_back(scene.frames[frame] / bare_frame);
     }
-    counted[index] = scene.frames.size();
   }
 }
 
@@ -219,11 +218,10 @@ int main(int argc, char** argv) try {
   const double bare_peak = peak_megabytes(RUSAGE_CHILDREN);
 
   Times times;
-  std::map<int, std::size_t> counted;
   for (const fs::path& tour : tours) {
     play_tour(tour, times, slow);
     run_bare_loop();
-    set_beside(times, counted, (bare_frames.back() + bare_frames.rbegin()[1]) / 2);
+    set_beside(times, (bare_frames.back() + bare_frames.rbegin()[1]) / 2);
   }
   print_table(times, bare_frames);
   fmt::print("Peak memory: {:.0f} MB, {:.0f} MB over the bare program's.\n", peak_megabytes(RUSAGE_SELF),
