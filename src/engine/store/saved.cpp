@@ -164,11 +164,7 @@ void Saved::close() {
 }
 
 void Saved::read_what_others_wrote() {
-  if (!data_version_) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database_.get(), "PRAGMA data_version", -1, &statement, nullptr);
-    data_version_.reset(statement);
-  }
+  if (!data_version_) data_version_.reset(prepare(database_.get(), "PRAGMA data_version").release());
   sqlite3_stmt* version = data_version_.get();
   const bool answered = version && sqlite3_step(version) == SQLITE_ROW;
   const int now = answered ? sqlite3_column_int(version, 0) : 0;
