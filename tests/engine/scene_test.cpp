@@ -166,6 +166,10 @@ TEST_F(Scene, MessagesAndTimedCallsFindHandlersByName) {
   find("A").send("typo");
   EXPECT_THAT(diary, ElementsAre("A -7"));
   EXPECT_EQ(play->texts_of("error").size(), 1);
+  // The original has answered a message already; its copy answers for itself.
+  find("A").copy_into(world().scene()).rename("B");
+  find("B").send("count", 5);
+  EXPECT_THAT(diary, ElementsAre("A -7", "B 5"));
 
   diary.clear();
   find<Probe>().call_every("poke", 0.5, 0.11);

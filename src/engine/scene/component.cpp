@@ -59,7 +59,8 @@ Routine Component::repeat_call(std::string handler, double first_delay, std::opt
 }
 
 bool Component::receive(std::string_view handler, int argument) {
-  for (const Handler& candidate : handlers()) {
+  if (!handler_table_) handler_table_ = std::make_unique<const Handlers>(handlers());
+  for (const Handler& candidate : *handler_table_) {
     if (candidate.name != handler) continue;
     guarded(typeid(*this), [&] {
       if (std::optional<Routine> routine = candidate.call(argument)) run(std::move(*routine));

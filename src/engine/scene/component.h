@@ -60,7 +60,7 @@ class Component : public Tracked {
   void call_every(std::string handler, double first_delay, double period);
   void cancel_calls(std::string_view handler);
 
-  /// The methods that can be called by name.
+  /// The methods that can be called by name. Asked once, when the first message comes, and kept.
   virtual Handlers handlers() { return {}; }
   /// False when this component has no handler of that name.
   bool receive(std::string_view handler, int argument = 0);
@@ -105,6 +105,8 @@ class Component : public Tracked {
 
   Object* object_ = nullptr;
   std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
+  /// A table of handlers costs many allocations, and a press would make it anew.
+  std::unique_ptr<const Handlers> handler_table_;
   unsigned generation_ = 0;
   bool enabled_ = true;
   bool created_ = false;
