@@ -63,14 +63,20 @@ class TabLook : public Component {
  public:
   explicit TabLook(const Category& category) : category_(category) {}
 
-  void on_start() override { on_frame(); }
+  void on_start() override {
+    look_ = object().renderer();
+    tick_ = object().child("Tick");
+    on_frame();
+  }
   void on_frame() override {
-    object().renderer().sprite = category_.panel->active() ? open_ : shut_;
-    object().child("Tick").set_shown(category_.picked);
+    look_->sprite = category_.panel->active() ? open_ : shut_;
+    tick_->set_shown(category_.picked);
   }
 
  private:
   const Category& category_;
+  Handle<SpriteRenderer> look_;
+  Handle<Object> tick_;
   const Sprite* open_ = load_sprite("Christmas/TabOpen");
   const Sprite* shut_ = load_sprite("Christmas/Tab");
 };

@@ -1,5 +1,8 @@
 #include "scenes/contest/doll.h"
 
+#include <array>
+#include <optional>
+
 #include "scenes/kit/kit.h"
 
 namespace pyxo::scenery::fashion {
@@ -53,12 +56,15 @@ class Hairdresser : public Component {
   Handle<SpriteMask> room;
 
   void on_frame() override {
-    const Sprite* own = worn(hair) || worn(hijab) ? nullptr : load_sprite("Doll/Plain/hair");
+    const std::array now{worn(hair), worn(hijab), worn(hat)};
+    if (std::exchange(dressed_, now) == now) return;
+    const auto [hair_worn, hijab_worn, hat_worn] = now;
+    const Sprite* own = hair_worn || hijab_worn ? nullptr : load_sprite("Doll/Plain/hair");
     own_hair->renderer().sprite = own;
-    hat_back->renderer().sprite = piece_of(worn(hat), "_back");
-    room->shape = piece_of(worn(hat), "_room");
+    hat_back->renderer().sprite = piece_of(hat_worn, "_back");
+    room->shape = piece_of(hat_worn, "_room");
     hair_back->renderer().sprite =
-        own ? piece_of(own, "_back") : piece_of(worn(hair), room->shape ? "_tucked" : "_back");
+        own ? piece_of(own, "_back") : piece_of(hair_worn, room->shape ? "_tucked" : "_back");
     for (const auto* piece : {&hair, &own_hair, &hair_back, &hijab}) {
       (*piece)->renderer().mask = room->shape ? room.get() : nullptr;
     }
@@ -66,16 +72,22 @@ class Hairdresser : public Component {
 
  private:
   static const Sprite* worn(const Handle<Object>& layer) { return layer->shown() ? layer->renderer().sprite : nullptr; }
+
+  /// What the hair, hijab and hat layers showed when the pieces were last matched to them.
+  std::optional<std::array<const Sprite*, 3>> dressed_;
 };
 
+/// Lets go of the picture that its layer showed before, once the layer shows another.
 class OnePicture : public Component {
  public:
+  void on_start() override { layer_ = object().renderer(); }
   void on_frame() override {
-    const Sprite* now = object().renderer().sprite;
+    const Sprite* now = layer_->sprite;
     if (const Sprite* before = std::exchange(held_, now); before && before != now) before->release();
   }
 
  private:
+  Handle<SpriteRenderer> layer_;
   const Sprite* held_ = nullptr;
 };
 

@@ -89,7 +89,13 @@ class TabLight : public Component {
  public:
   Handle<Object> panel;
 
-  void on_frame() override { object().renderer().load(panel->active() ? "Kit/TabChosen" : "Kit/Tab"); }
+  void on_start() override { look_ = object().renderer(); }
+  void on_frame() override { look_->sprite = panel->active() ? chosen_ : plain_; }
+
+ private:
+  Handle<SpriteRenderer> look_;
+  const Sprite* chosen_ = load_sprite("Kit/TabChosen");
+  const Sprite* plain_ = load_sprite("Kit/Tab");
 };
 
 /// A button whose handler makes its sound.
