@@ -212,15 +212,16 @@ TEST_F(FirstPainter, RefusesEachUnworkableSettingWithOneError) {
 
 using SecondPainter = CanvasTest;
 
-TEST_F(SecondPainter, AFailedInitIsReportedAndNothingIsDrawn) {
+TEST_F(SecondPainter, AFailedInitIsReportedAndOnlyAStampStillDraws) {
   on_white([](Object& scene) { scene.add_child("Sheet").add<Painter>(); });
   auto& painter = find<Painter>();
   const RenderTexturePtr target = plain(kClear);
   painter.penMat = material("paint", square_pen());
   painter.Init();
   for (const float x : {-1.F, 1.F}) painter.Drawing({x, 0}, nullptr, target, false, true);
+  EXPECT_EQ(target->read().pixel(200, 100), kClear) << "a stroke waits for Init";
   painter.ClickDraw({0, 0}, nullptr, nullptr, 1, nullptr, target, true);
-  EXPECT_EQ(target->read().pixel(200, 100), kClear);
+  EXPECT_NE(target->read().pixel(200, 100), kClear) << "a stamp does not";
   EXPECT_FALSE(painter.isInited());
 
   painter.canvasMat = material("paint");

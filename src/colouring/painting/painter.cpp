@@ -46,7 +46,8 @@ void Painter::ClickDraw(Vec2 position, const Camera* camera, TexturePtr pen, flo
                         RenderTexturePtr rt, bool posIsInRectangle) {
   if (!pen) pen = pen_texture();
   if (!rt) rt = m_rt;
-  if (!m_inited || !penMat || !pen || !rt) return;
+  // Unlike a stroke, a single stamp needs no Init: only a pen and something to stamp into.
+  if (!penMat || !pen || !rt) return;
   const std::optional<Vec2> uv = uv_at(position, camera ? camera : &main_camera(), posIsInRectangle);
   const std::optional<Rect> area = uv ? stamp_area(*uv, rt->size(), pen->size() * penScale) : std::nullopt;
   if (!area) return;
