@@ -1,5 +1,7 @@
 #include "shell/version_check.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/services/settings.h"
 #include "shell/analytics.h"
@@ -28,8 +30,10 @@ void compare_versions(bool fetched) {
 std::optional<Version> parse_version(std::string_view text) {
   Version version;
   for (const std::string& piece : split(text, '.')) {
-    const std::optional<int> number = parse_int(piece);
-    if (!number || *number < 0) return std::nullopt;
+    // Digits alone: a blank, a sign or an empty piece makes the text no version at all.
+    const bool digits = !piece.empty() && std::ranges::all_of(piece, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int> number = digits ? parse_int(piece) : std::nullopt;
+    if (!number) return std::nullopt;
     version.push_back(*number);
   }
   if (version.size() < 2 || version.size() > 4) return std::nullopt;

@@ -119,8 +119,9 @@ TEST_F(WithFakeServices, OnlyAFetchedHigherVersionBringsTheUpdateScreenHoweverLa
   analytics->started(std::nullopt);
   enter("Pyxo_Makeup_Hub");
   const std::pair<const char*, bool> versions[] = {
-      {"", false},     {"1.0.0", false},     {"1.0", false},  {"0.9.9", false},  {"2", false},  {"2.x", false},
-      {"2.-1", false}, {"2.0.0.0.0", false}, {"1.0.1", true}, {"1.0.0.0", true}, {"1.10", true}};
+      {"", false},     {"1.0.0", false}, {"1.0", false},       {"0.9.9", false},  {"2", false},
+      {"2.x", false},  {"2.-1", false},  {"2.0.0.0.0", false}, {" 1.1", false},   {"1.1 ", false},
+      {"+1.1", false}, {"1..1", false},  {"1.0.1", true},      {"1.0.0.0", true}, {"1.10", true}};
   for (const auto& [version, forces] : versions) {
     enter("Pyxo_Makeup_Hub");
     remote->forced_version = version;
