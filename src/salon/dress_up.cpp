@@ -112,7 +112,7 @@ void DressUp_Script::put_on(Category category, const std::string& item) {
   if (flight.from_pointer) copy.set_position(input().pointer().world());
   copy.set_parent(container(category));
   copy.renderer().load(fmt::format("{}{}", traits(category).folder, table ? numbered_name(item) : item));
-  if (const Sprite* sprite = copy.renderer().sprite) save_item(category, character_, sprite->name);
+  if (const Sprite* sprite = copy.renderer().sprite) save(category, sprite->name);
 
   copy.show().scale_to(1, flight.grow_time).ease(flight.grow_ease);
   const std::optional<Vec2> place = table ? place_in(*table, item).value_or(layer(category).position()) : flight.place;
@@ -130,7 +130,21 @@ void DressUp_Script::take_off(Category category) {
     layer(category).hide();
     worn(category).show();
   }
-  clear_item(category, character_);
+  save(category, std::string());
+}
+
+void DressUp_Script::save(Category category, const std::string& item) {
+  save_item(category, character_, item);
+  const std::optional<Body> body = traits(category).body;
+  if (!body) return;
+  // The body's change has brought the other piece of the pair back as its copy or layer still showed it, but a pick
+  // for the other body may have forgotten it in the save since.
+  for (const Category partner : kCategories) {
+    if (partner == category || traits(partner).body != body) continue;
+    if (const std::optional<std::string> shown = item_shown(partner, worn(partner).renderer())) {
+      save_item(partner, character_, *shown);
+    }
+  }
 }
 
 Routine DressUp_Script::land(Category category, Handle<Object> item, double wait) {

@@ -75,6 +75,9 @@ class DressUp_Script : public Studio, public ItemPlaces {
   void change_body(Body body, Category chosen);
   void put_on(Category category, const std::string& item);
   void take_off(Category category);
+  /// Saves a pick, or a clear with an empty item, and with a piece of either pair what the body wears besides, so that
+  /// the next visit shows what this one does.
+  void save(Category category, const std::string& item);
   Routine land(Category category, Handle<Object> item, double wait = 0.27);
   Routine unfold(Category category, Handle<Object> item, bool* heart_filled, bool* heart_settled);
 

@@ -81,6 +81,12 @@ void save_item(Category category, int character, const std::string& item) {
 
 void clear_item(Category category, int character) { saved().set(look_key(category, character), std::string()); }
 
+std::optional<std::string> item_shown(Category category, const SpriteRenderer& renderer) {
+  const Sprite* sprite = renderer.sprite;
+  if (!sprite) return std::nullopt;
+  return lower_case(sprite->path).starts_with(lower_case(traits(category).folder)) ? sprite->name : std::string();
+}
+
 void LookRestorer::restore(Object& figure, int character) const {
   const auto item_of = [&](Category category) { return saved().get_string(look_key(category, character)); };
   const auto change_body = [&](Body body, std::optional<Category> cause) {

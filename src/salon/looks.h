@@ -66,6 +66,9 @@ struct ItemPlaces {
 /// Saves an item, and forgets what only the other body could wear.
 void save_item(Category category, int character, const std::string& item);
 void clear_item(Category category, int character);
+/// The item of a category that a layer or a copy shows, as it is saved: empty for a default, and nothing when it shows
+/// no sprite at all.
+std::optional<std::string> item_shown(Category category, const SpriteRenderer& renderer);
 
 /// Which child of a character's object draws each category.
 using Layers = PerCategory<int>;

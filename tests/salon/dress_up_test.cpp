@@ -59,6 +59,56 @@ TEST_F(DressUp, EitherPairPutsTheOtherAwayAndForgetsIt) {
   EXPECT_EQ(saved().get_string("DressChar2"), "");
 }
 
+TEST_F(DressUp, WhatEitherBodyWearsWhenSheLeavesComesBackOnEveryCharacter) {
+  using Steps = std::vector<std::pair<Category, std::string>>;
+  struct Case {
+    Steps saved;
+    Steps picks;
+    std::vector<std::string> worn;  ///< "{}" stands for the character's number.
+  };
+  using enum Category;
+  const Case cases[] = {
+      {{}, {{Dress, "Dress_4"}, {Tops, "Tops_2"}, {Shoes, "Shoes_3"}}, {"Char{}_FullBody", "Dress_4", "Shoes_3"}},
+      {{}, {{Shoes, "Shoes_3"}, {Tail, "Tail_1"}, {Dress, "Dress_4"}}, {"Char{}_FullBody", "Dress_4", "Shoes_3"}},
+      {{}, {{Tops, "Tops_2"}, {Dress, "Dress_4"}, {Tail, "Tail_1"}}, {"Char{}_HalfBody", "Tops_2", "Tail_1"}},
+      {{}, {{Tail, "Tail_1"}, {Shoes, "Shoes_3"}, {Tops, "Tops_2"}}, {"Char{}_HalfBody", "Tops_2", "Tail_1"}},
+      {{{Dress, "Dress_4"}}, {{Tops, "Tops_2"}, {Shoes, "Shoes_3"}}, {"Char{}_FullBody", "Dress_4", "Shoes_3"}},
+      {{{Tail, "Tail_1"}}, {{Dress, "Dress_4"}, {Tops, "clear"}}, {"Char{}_HalfBody", "DTop_Char{}", "Tail_1"}},
+      {{}, {{Shoes, "Shoes_3"}, {Tops, "Tops_2"}, {Dress, "clear"}}, {"Char{}_FullBody", "DD_Char{}", "Shoes_3"}},
+      {{}, {{Dress, "Dress_4"}, {Tail, "clear"}}, {"Char{}_HalfBody", "DTop_Char{}", "DTail_Char{}"}},
+  };
+  // The body and what its two pairs show, leaving out what either body wears.
+  const auto clothes = [](int character) {
+    std::vector<std::string> names = showing(find(fmt::format("Character{}", character)));
+    std::erase_if(names, [](const std::string& name) {
+      return !name.ends_with("Body") && !std::ranges::any_of(kCategories, [&](Category category) {
+        const CategoryTraits& category_traits = traits(category);
+        return category_traits.body && (name.starts_with(fmt::format("{}_", category_traits.word)) ||
+                                        name.starts_with(fmt::format("{}_", category_traits.default_stem)));
+      });
+    });
+    return names;
+  };
+  for (int character = 1; character <= kCharacters; ++character) {
+    for (const Case& each : cases) {
+      std::vector<std::string> worn;
+      for (const std::string& name : each.worn) worn.push_back(fmt::format(fmt::runtime(name), character));
+      SCOPED_TRACE(fmt::format("character {}, wearing {}", character, testing::PrintToString(worn)));
+      Keys keys;
+      for (const Category category : kCategories) keys.emplace_back(look_key(category, character), "");
+      for (const auto& [category, item] : each.saved) keys.emplace_back(look_key(category, character), item);
+      enter_as(char_no_of(character), "DressUpScene", keys);
+      for (const auto& [category, item] : each.picks) pick(std::string(traits(category).word), item);
+      play->wait(0.6);
+      EXPECT_THAT(clothes(character), testing::UnorderedElementsAreArray(worn));
+      for (const char* scene : {"CharSelectionScene", "DressUpScene"}) {
+        enter_as(char_no_of(character), scene);
+        EXPECT_THAT(clothes(character), testing::UnorderedElementsAreArray(worn)) << scene;
+      }
+    }
+  }
+}
+
 TEST_F(DressUp, ClearGoesBackToTheDefaultOrToNothing) {
   enter_as("Character_2", "DressUpScene", {{"DressChar2", "Dress_1"}, {"CrownChar2", "Crown_1"}});
   pick("Dress", "clear");
