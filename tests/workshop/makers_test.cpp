@@ -328,8 +328,8 @@ TEST_F(Makers, ABottleCaughtOnItsWayLetGoGoesWhereItWasGoing) {
   const auto expect_places = [](std::initializer_list<Place> places) {
     for (const auto& [bottle, place] : places) EXPECT_THAT(find(bottle).position(), Near(place)) << bottle;
   };
-  /// Presses on a bottle that is still being moved, carries it a little and lets it go well after it would have
-  /// arrived.
+  // Presses on a bottle that is still being moved, carries it a little and lets it go well after it would have
+  // arrived.
   const auto catch_and_let_go = [this](const char* name, double after) {
     play->wait(after);
     Object& bottle = find(name);
