@@ -16,7 +16,14 @@ DragTable ColourMaker::drag_table(std::vector<DragRow> rows) {
       find("Bar").move_to({7.57, -0.61}, 0.3);
       red_bottle_drag(find(colour.bottle()));
     };
-    rows.push_back({colour.bottle(), colour.indicator(), recipe.item_box, on_drop, MakerDrag::uncork});
+    // A bottle may be caught while the bar sends it in or out, and then goes on where it was going.
+    const bool chosen = &colour == chosen_;
+    const auto on_hold = [chosen, hint = colour.indicator()](Object& bottle, bool held) {
+      MakerDrag::uncork(bottle, held);
+      if (!held && !chosen) hint.put_away();
+    };
+    rows.push_back(
+        {colour.bottle(), colour.indicator(), recipe.item_box, on_drop, on_hold, chosen ? kBottleRest : kBottleAway});
   }
   return {std::move(rows), {recipe.stirring.spoon}};
 }
@@ -38,6 +45,7 @@ void ColourMaker::send_away_all_but(const Colour& staying) const {
 Routine ColourMaker::choose(const Colour& colour) {
   if (settled_) co_return;
   const int choice = ++choice_;
+  chosen_ = &colour;
   const Handle<Object> bottle = find(colour.bottle());
   send_away_all_but(colour);
   co_await seconds(0.3);
@@ -48,7 +56,11 @@ Routine ColourMaker::choose(const Colour& colour) {
   co_await seconds(0.3);
 
   if (choice != choice_) co_return;
-  if (MakerDrag& drag = add_drag(*bottle); !drag.held()) drag.indicator().bob_to(0.47);
+  MakerDrag& drag = add_drag(*bottle);
+  const Indicator hint = drag.indicator();
+  hint.bob_to(0.47);
+  // Caught on its way in, it bobs once it is let go, as after any grab.
+  if (drag.held()) hint.put_away();
   color_name = colour.name;
 }
 

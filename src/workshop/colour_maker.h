@@ -52,6 +52,8 @@ class ColourMaker : public Maker {
 
   /// Counts the taps on the colour bar; a choice gives way to any later one.
   int choice_ = 0;
+  /// That of the last tap, whose bottle is on its way in or there.
+  const Colour* chosen_ = nullptr;
   bool settled_ = false;
 };
 

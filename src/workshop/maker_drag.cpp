@@ -64,6 +64,7 @@ void MakerDrag::grabbed() {
     find(spoon_->sound).sound().play();
     spoon_->indicator.put_away(spoon_->indicator_rest);
   } else if (const auto row = own_row(table().items)) {
+    if (row->home) tweens().kill_all_of(object());
     row->indicator.put_away();
     if (row->on_hold) row->on_hold(object(), true);
   }
@@ -91,7 +92,11 @@ void MakerDrag::released() {
     row->on_drop();
     return;
   }
-  snap_back();
+  if (row->home) {
+    object().set_position(*row->home);
+  } else {
+    snap_back();
+  }
   find("Up_Sound").sound().play();
   row->indicator.resume();
   if (row->on_hold) row->on_hold(object(), false);

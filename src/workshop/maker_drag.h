@@ -30,6 +30,9 @@ struct DragRow {
   std::function<void()> on_drop{};
   /// Is told of the grab (true) and of a snap back (false), to take a cork out and put it back, say.
   std::function<void(Object&, bool)> on_hold{};
+  /// For an object that the maker may still be moving when it is grabbed: where it is meant to stand, in its
+  /// parent's space. The grab then stops that move, and a snap back goes here rather than to where the grab began.
+  std::optional<Vec2> home{};
 };
 
 /// A spoon has no drop box: it stirs inside its clamp for as long as it is held.

@@ -122,6 +122,38 @@ TEST_F(PaintingScene, NoChoiceIsSilentlyOverruledByTheEraserOrTheRainbow) {
   EXPECT_EQ(find("Pen_Crayon").renderer().color, paint_of("Colour_Red"));
 }
 
+TEST_F(PaintingScene, TheEraserAndTheRainbowAreNeverChosenTogether) {
+  const auto chosen = [](const char* name) {
+    const auto& toggle = find(name).get<Toggle>();
+    EXPECT_EQ(toggle.mark->active(), toggle.is_on()) << name << " shows its tick exactly while it is on";
+    return toggle.is_on();
+  };
+  const RenderTexturePainter& painter = *view().painterCanvas;
+  play->tap("Colour_Blue");
+  const Color blue = paint_of("Colour_Blue");
+  play->tap("Rainbow");
+  stroke({-2, 0}, {2, 0}, 30);
+  ASSERT_NE(painter.penColor(), blue) << "the rainbow has moved on from it";
+
+  play->tap("Eraser");
+  EXPECT_TRUE(chosen("Eraser"));
+  EXPECT_FALSE(chosen("Rainbow"));
+  EXPECT_TRUE(painter.isErase());
+  // As when the eraser follows a paint: the pens keep the paint that they go back to.
+  EXPECT_EQ(painter.paintType, RenderTexturePainter::PaintType::DrawLine);
+  EXPECT_EQ(painter.penColor(), blue);
+  EXPECT_EQ(find("Pen_Marker").renderer().color, blue);
+
+  play->tap("Rainbow");
+  EXPECT_TRUE(chosen("Rainbow"));
+  EXPECT_FALSE(chosen("Eraser"));
+  EXPECT_FALSE(painter.isErase());
+  play->tap("Eraser");
+  play->tap("Pen_Soft");
+  EXPECT_FALSE(chosen("Eraser") || chosen("Rainbow"));
+  EXPECT_EQ(find("Pen_Soft").renderer().color, blue) << "and paint in it";
+}
+
 TEST_F(PaintingScene, TheAdLoopKeepsItsTimesTurnAfterTurn) {
   std::vector<std::pair<std::string, double>> changes;
   std::string shown;

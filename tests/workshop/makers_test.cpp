@@ -323,6 +323,50 @@ TEST_F(Makers, TheLaterOfTwoColoursWinsUntilABottleIsDropped) {
   EXPECT_FALSE(Player::can_press("Blue_Bottle"));
 }
 
+TEST_F(Makers, ABottleCaughtOnItsWayLetGoGoesWhereItWasGoing) {
+  using Place = std::pair<const char*, Vec2>;
+  const auto expect_places = [](std::initializer_list<Place> places) {
+    for (const auto& [bottle, place] : places) EXPECT_THAT(find(bottle).position(), Near(place)) << bottle;
+  };
+  // Presses on a bottle that is still being moved, carries it a little and lets it go well after it would have
+  // arrived.
+  const auto catch_and_let_go = [this](const char* name, double after) {
+    play->wait(after);
+    Object& bottle = find(name);
+    const Vec2 caught = bottle.world_position();
+    play->down(caught);
+    ASSERT_TRUE(bottle.get<MakerDrag>().held());
+    play->glide(caught + Vec2(0.4, 0.6), 6);
+    play->wait(0.5);
+    play->up();
+  };
+
+  for (const char* scene : {"BlushMaker", "EyeShadowMaker", "LipstickMaker", "NailPolishMaker"}) {
+    SCOPED_TRACE(scene);
+    play_up_to(scene, "Bar/Red");
+    play->tap("Bar/Red");
+    play->await("Red_Bottle");
+    auto& maker = find<Maker>();
+
+    maker.receive("blue_btn");
+    catch_and_let_go("Red_Bottle", 0.1);
+    play->await("Blue_Bottle");
+    expect_places({{"Red_Bottle", ColourMaker::kBottleAway}, {"Blue_Bottle", ColourMaker::kBottleRest}});
+    EXPECT_EQ(hints_in_view(), 1) << "the blue one's";
+
+    maker.receive("red_btn");
+    catch_and_let_go("Red_Bottle", 0.4);
+    play->wait(0.1);
+    expect_places({{"Red_Bottle", ColourMaker::kBottleRest}, {"Blue_Bottle", ColourMaker::kBottleAway}});
+    const Object& hint = find("Red_Bottle_Ind");
+    const float height = hint.position().y;
+    play->wait(0.15);
+    EXPECT_TRUE(hint.shown());
+    EXPECT_NE(hint.position().y, height) << "it bobs";
+    EXPECT_EQ(hints_in_view(), 1);
+  }
+}
+
 TEST_F(Makers, AHeldVesselIsOpenAndShutsWhenItSnapsBack) {
   const std::tuple<const char*, const char*, std::function<bool()>> cases[] = {
       {"LipstickMaker", "Glycerine", [] { return find("Glycerine").renderer().sprite_name() == "G_Close"; }},

@@ -113,7 +113,9 @@ void fill_bottom_tray(Object& tray, View& view) {
   view.isEarseBar = add_toggle(tray, "Eraser", "Painting/Eraser", "Well", {-3.13, 0});
   view.isColorfulBar = add_toggle(tray, "Rainbow", "Painting/Rainbow", "Well", {-2.43, 0});
   view.isColorfulBar->sound = "kit/magic";
+  // Only one of these two is chosen at a time, as among the pens and among the paints.
   switch_off_on_click(*view.isColorfulBar, *view.isEarseBar);
+  switch_off_on_click(*view.isEarseBar, *view.isColorfulBar);
 
   view.penScaleBar = add_slider(tray, "Size", -1.24, {0.14, 0.45, 1.2});
   // Stamps overlap many times over, so only a very faint one makes a translucent stroke.
