@@ -177,5 +177,29 @@ TEST_F(Customers, TwoHundredCoinsAtTheLastCallWinAndLaterOnesOnlyShow) {
   }
 }
 
+TEST_F(Customers, ALostLevelDrizzlesFewerAndSlowerDropsWhereAWonOneSparkles) {
+  struct Weather {
+    std::string particle;
+    float rate;
+    float speed;
+  };
+  std::vector<Weather> ends;
+  for (const int coins : {200, 199}) {
+    enter_quiet("Burger");
+    Christmas_GameManager::Instance().TargetMoney = coins;
+    customers().countCustomer = 6;
+    customers().receive("CallCustomer");
+    play->wait(12.2);
+    const auto& particles = find("p_final").particles();
+    ASSERT_TRUE(particles.playing()) << coins;
+    ends.push_back({particles.sprite->name, particles.emission.rate, particles.emission.speed.high});
+  }
+  const auto& [won, lost] = std::tie(ends[0], ends[1]);
+  EXPECT_EQ(won.particle, "Sparkle");
+  EXPECT_EQ(lost.particle, "Raindrop");
+  EXPECT_LT(lost.rate, won.rate / 2);
+  EXPECT_LT(lost.speed, won.speed / 2);
+}
+
 }  // namespace
 }  // namespace pyxo::restaurant

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/input/input.h"
 #include "restaurant/kitchen_fixture.h"
 
@@ -46,24 +48,120 @@ TEST_F(Stations, ADonutTakesOneGlazeAndOnlyThenEachToppingOnce) {
   EXPECT_EQ(count_of("sound", "s_sause"), 2);
 }
 
-TEST_F(Stations, EveryNameThatToppingsCanBuildHasItsSprite) {
-  struct Case {
-    const char* scene;
-    std::string base;
-    std::string letters;
-  };
-  const Case cases[] = {{"Burger", "bm", "copt"},         {"Burger", "burger icon", "pt"},
-                        {"DonutKitchen", "bmk", "ct"},    {"DonutKitchen", "bmp", "ct"},
-                        {"FishKitchen", "fish", "cgo"},   {"FishKitchen", "steak", "cgo"},
-                        {"PizzaKitchen", "pizza", "cgo"}, {"PizzaKitchen", "steak", "cgo"}};
-  for (auto [scene, base, letters] : cases) {
-    enter(scene);
-    EXPECT_EQ(base.find_first_of(letters), std::string::npos);
-    do {
-      for (std::string name = base; const char letter : letters) {
-        EXPECT_EQ(std::ranges::count(core().Burger, name += letter, &Sprite::name), 1) << name << " in " << scene;
+/// What can be done to the food on a plate: the supplies that act on plates, and the cooked food (paths below
+/// "Restaurant/Grill/") that is taken from a grill onto one.
+struct Kitchen {
+  const char* scene;
+  std::vector<const char*> supplies;
+  std::vector<const char*> cooked;
+};
+
+/// Makes every press on every look that a plate can reach, from an empty plate on. A dead end is a look from which
+/// no presses lead to a dish that a customer may order.
+class PlateWalk {
+ public:
+  PlateWalk(Player& play, const Kitchen& kitchen) : play_(play), kitchen_(kitchen) {
+    std::set<const Sprite*> seen{nullptr};
+    for (std::vector<const Sprite*> open{nullptr}; !open.empty();) {
+      const Sprite* food = open.back();
+      open.pop_back();
+      std::set<const Sprite*>& moves = moves_[food];
+      for (const Sprite* next : following(food)) {
+        if (!next || next == food) continue;
+        moves.insert(next);
+        if (seen.insert(next).second) open.push_back(next);
       }
-    } while (std::ranges::next_permutation(letters).found);
+    }
+  }
+
+  std::vector<std::string> dead_ends() const {
+    std::vector<std::string> dead;
+    for (const auto& [food, next] : moves_) {
+      if (food && !leads_to_order(food)) dead.push_back(food->name);
+    }
+    return dead;
+  }
+
+  std::vector<std::string> orders_never_made() const {
+    std::vector<std::string> missing = dishes_ordered();
+    std::erase_if(missing, [&](const std::string& dish) {
+      return std::ranges::any_of(moves_,
+                                 [&](const auto& move) { return move.first && same_dish(move.first->name, dish); });
+    });
+    return missing;
+  }
+
+ private:
+  /// What may be ordered on a plate. The third slot of an order is a drink or a side dish.
+  static std::vector<std::string> dishes_ordered() {
+    const PlaceHolderManager& core = find<PlaceHolderManager>();
+    std::vector<std::string> dishes;
+    for (const Sprites* pool : {&core.OrderPLaceOne, &core.OrderPLaceTwo}) {
+      for (const Sprite* order : *pool) dishes.push_back(order->name);
+    }
+    return dishes;
+  }
+
+  static bool is_ordered(const Sprite* food) {
+    return std::ranges::any_of(dishes_ordered(), [&](const std::string& dish) { return same_dish(food->name, dish); });
+  }
+
+  bool leads_to_order(const Sprite* food) const {
+    std::set<const Sprite*> seen{food};
+    for (std::vector<const Sprite*> open{food}; !open.empty();) {
+      const Sprite* each = open.back();
+      open.pop_back();
+      if (is_ordered(each)) return true;
+      for (const Sprite* next : moves_.at(each)) {
+        if (seen.insert(next).second) open.push_back(next);
+      }
+    }
+    return false;
+  }
+
+  /// What the first plate shows after each press, when it alone holds food, or none.
+  std::vector<const Sprite*> following(const Sprite* food) {
+    std::vector<const Sprite*> next;
+    const auto after = [&](const std::function<void()>& press) {
+      PlaceHolderManager& core = find<PlaceHolderManager>();
+      for (const Handle<Object>& slot : core.Grill) slot->set_scale(0);
+      for (const Handle<Object>& plate : core.Plate) piece_of(*plate).set_scale(0);
+      Object& piece = piece_of(*core.Plate[0]);
+      piece.set_scale(food ? 1 : 0).renderer().sprite = food;
+      press();
+      play_.wait(0.6);
+      next.push_back(is_there(piece) ? piece.renderer().sprite : nullptr);
+    };
+    for (const char* supply : kitchen_.supplies) after([&] { play_.tap(supply); });
+    for (const char* cooked : kitchen_.cooked) {
+      after([&] {
+        find("Grill1").set_scale(1).renderer().sprite = load_sprite(fmt::format("Restaurant/Grill/{}", cooked));
+        play_.tap("Grill1");
+      });
+    }
+    return next;
+  }
+
+  Player& play_;
+  const Kitchen& kitchen_;
+  std::map<const Sprite*, std::set<const Sprite*>> moves_;
+};
+
+TEST_F(Stations, EveryLookThatAPlateCanReachLeadsToAnOrderAndEveryOrderCanBeMade) {
+  const std::vector<const char*> garnishes{"ChilliBtn", "SpinigBtn", "OnionBtn"};
+  const Kitchen kitchens[] = {
+      {"Burger",
+       {"BunBtn", "HotdogBunBtn", "TomatoBtn", "SpinigBtn", "OnionBtn", "CheesBtn", "YellowKatchappBtn",
+        "RedKatchappBtn"},
+       {"meat-cooked", "susage-cooked", "Fill-Chicken-Piece"}},
+      {"DonutKitchen", {"ChocolateBtn", "PinkBtn", "TopingBtn", "CoconutBtn"}, {"donut-cooked"}},
+      {"FishKitchen", garnishes, {"fh", "st"}},
+      {"PizzaKitchen", garnishes, {"pizza-baked", "st"}}};
+  for (const Kitchen& kitchen : kitchens) {
+    enter_quiet(kitchen.scene);
+    const PlateWalk walk(*play, kitchen);
+    EXPECT_THAT(walk.dead_ends(), IsEmpty()) << kitchen.scene;
+    EXPECT_THAT(walk.orders_never_made(), IsEmpty()) << kitchen.scene;
   }
 }
 

@@ -51,6 +51,52 @@ void add_end_button(Diner& diner, Object& card, const char* name, const char* ic
   silent(kit::round_button(card, name, icon, hue, {x, -1.54}, call(diner.coins, handler))).set_scale(1.2);
 }
 
+/// The end of a level plays "p_final" whichever way it went. Over a lost level it drizzles, slowly and sparsely,
+/// where a won one sparkles. The panel shows a frame before the play begins, so the change comes in time.
+class FinalWeather : public Component {
+ public:
+  const Sprite* drop = nullptr;
+  Emission drizzle;
+
+  void on_frame() override {
+    if (lost_ || !is_there(find("LevelFailed"))) return;
+    lost_ = true;
+    auto& particles = object().particles();
+    particles.sprite = drop;
+    particles.emission = drizzle;
+  }
+
+ private:
+  bool lost_ = false;
+};
+
+void add_final_particles(Object& ui) {
+  Object& particles = kit::particles(ui, "p_final", "Kit/Sparkle", {0, 3.1},
+                                     {.rate = 34,
+                                      .duration = 2.5,
+                                      .spread = {17, 0},
+                                      .life = {2, 3},
+                                      .direction = {255, 285},
+                                      .speed = {1.6, 3.4},
+                                      .size = {0.9, 1.9},
+                                      .spin = {-120, 120},
+                                      .gravity = 0.6,
+                                      .tints = {kWhite, rgb(0xffe27a), kit::kGold, rgb(0xff8fbf)}});
+  auto& weather = particles.add<FinalWeather>();
+  weather.drop = load_sprite("Kit/Raindrop");
+  weather.drizzle = {.rate = 9,
+                     .duration = 2.5,
+                     .spread = {15, 0},
+                     .life = {2.8, 3.6},
+                     .direction = {268, 272},
+                     .speed = {0.9, 1.4},
+                     .size = {0.85, 1.3},
+                     .gravity = 0.25,
+                     .fade_in = 0.15,
+                     .fade_out = 0.45,
+                     .tints = {rgb(0x9fb8dc), rgb(0xb3c2e2), rgb(0xa8a2d0)}};
+}
+
 void add_price_popup(Object& lock, int price, Component& seller) {
   // Above the lock and within the stage. It is shown at (2, 2), or at (1, 2) for these two keys.
   const Vec2 shown_scale(is_one_of(lock.name(), {"Drink2Lock", "Drink3Lock"}) ? 1 : 2, 2);
@@ -92,17 +138,7 @@ void add_end_panels(Diner& diner) {
   add_end_button(diner, lost, "Home_Button", "Home", Hue::Berry, -0.7, "Home");
   add_end_button(diner, lost, "Retry_Button", "Restart", Hue::Mint, 0.7, "retry");
 
-  kit::particles(diner.stage.ui, "p_final", "Kit/Sparkle", {0, 3.1},
-                 {.rate = 34,
-                  .duration = 2.5,
-                  .spread = {17, 0},
-                  .life = {2, 3},
-                  .direction = {255, 285},
-                  .speed = {1.6, 3.4},
-                  .size = {0.9, 1.9},
-                  .spin = {-120, 120},
-                  .gravity = 0.6,
-                  .tints = {kWhite, rgb(0xffe27a), kit::kGold, rgb(0xff8fbf)}});
+  add_final_particles(diner.stage.ui);
 }
 
 void add_lock(Object& locks, std::string key, int price, const Rect& area, Component& seller) {
