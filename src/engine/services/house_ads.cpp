@@ -33,8 +33,20 @@ void HouseAds::set_application_paused(bool paused) { note(paused ? "pause" : "re
 
 void HouseAds::load_interstitial() {
   note("load", "interstitial");
-  if (offers(AdFormat::Interstitial)) return main_thread().post([this] { interstitial_loaded_ = true; });
-  main_thread().post([this] { interstitial_load_failed.raise(); }, kSecondsToFail);
+  // A request while a load is under way joins it, so that however often the game asks, one answer is on its way.
+  if (std::exchange(interstitial_loading_, true)) return;
+  if (offers(AdFormat::Interstitial)) {
+    return main_thread().post([this] {
+      interstitial_loading_ = false;
+      interstitial_loaded_ = true;
+    });
+  }
+  main_thread().post(
+      [this] {
+        interstitial_loading_ = false;
+        interstitial_load_failed.raise();
+      },
+      kSecondsToFail);
 }
 
 void HouseAds::show_interstitial() {

@@ -55,6 +55,7 @@ class HouseAds : public AdProvider {
   int cards_ = 0;
   int banner_request_ = 0;  ///< Only the answer to the latest request counts.
   bool displayed_ = false;
+  bool interstitial_loading_ = false;
   bool interstitial_loaded_ = false;
 };
 
