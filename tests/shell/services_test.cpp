@@ -207,6 +207,21 @@ TEST_F(WithOfflineServices, APressJustAfterAFullScreenAdGoesNowhereWhicheverWayI
   }
 }
 
+// The loading scene takes its medium rectangle down in the frame in which it asks for the next scene.
+TEST_F(WithOfflineServices, NothingThatTheLoadingSceneTookDownIsDrawnOverTheSceneThatItLoads) {
+  override_settings(R"({"ads": {"interstitial": false}})");
+  launch();
+  Christmas_GameManager::Instance().scene_name = "selection";
+  enter("Pyxo_Makeup_Loading");
+  play->wait(1);
+  ASSERT_NE(try_find("Ad_Rectangle"), nullptr);
+  play->until("Pyxo_Makeup_Hub");
+  EXPECT_EQ(try_find("Ad_Rectangle"), nullptr);
+  EXPECT_EQ(try_find("Ad_Banner"), nullptr);
+  play->step();
+  EXPECT_NE(try_find("Ad_Banner"), nullptr);
+}
+
 TEST_F(WithOfflineServices, WithoutInterstitialsOneLoadFailsAndAsksAgainHoweverOftenTheLoadingSceneAsks) {
   override_settings(R"({"ads": {"interstitial": false}})");
   launch_to_main_menu();

@@ -66,6 +66,7 @@ void HouseAds::begin(AdFormat format, double seconds) {
   const int card = cards_++;
   full_screen_ = {format, card, game_clock().real_time + seconds};
   set_paused(true);
+  view_changed.raise();
   report(unit_of(format), card);
   const auto run_out = [this, card] {
     if (full_screen_ && full_screen_->card == card) finish(true);
@@ -78,6 +79,7 @@ void HouseAds::finish(bool watched_to_the_end) {
   const AdFormat format = full_screen_->format;
   full_screen_.reset();
   set_paused(false);
+  view_changed.raise();
   note("close", unit_of(format));
   if (format == AdFormat::Interstitial) {
     main_thread().post([this] { interstitial_closed.raise(); });
@@ -104,11 +106,13 @@ void HouseAds::display_banner() {
 
 void HouseAds::announce_banner() {
   if (displayed_ && banner_) report(unit_of(banner_->size), banner_->card);
+  view_changed.raise();
 }
 
 void HouseAds::hide_banner() {
   note("hide", "banner");
   displayed_ = false;
+  view_changed.raise();
 }
 
 void HouseAds::destroy_banner() {
@@ -116,6 +120,7 @@ void HouseAds::destroy_banner() {
   ++banner_request_;
   banner_.reset();
   displayed_ = false;
+  view_changed.raise();
 }
 
 void HouseAds::report(const std::string& unit, int card) {
