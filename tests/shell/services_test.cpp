@@ -7,6 +7,7 @@
 #include "shell/ads_controller.h"
 #include "shell/analytics.h"
 #include "shell/fake_services.h"
+#include "shell/game_state.h"
 #include "shell/links.h"
 #include "shell/version_check.h"
 #include "support/fixture.h"
@@ -205,6 +206,35 @@ TEST_F(WithOfflineServices, APressJustAfterAFullScreenAdGoesNowhereWhicheverWayI
     play->up();
     EXPECT_THAT(play->texts_of("link"), testing::SizeIs(++opened)) << by_cross;
   }
+}
+
+// The loading scene takes its medium rectangle down in the frame in which it asks for the next scene.
+TEST_F(WithOfflineServices, NothingThatTheLoadingSceneTookDownIsDrawnOverTheSceneThatItLoads) {
+  override_settings(R"({"ads": {"interstitial": false}})");
+  launch();
+  Christmas_GameManager::Instance().scene_name = "selection";
+  enter("Pyxo_Makeup_Loading");
+  play->wait(1);
+  ASSERT_NE(try_find("Ad_Rectangle"), nullptr);
+  play->until("Pyxo_Makeup_Hub");
+  EXPECT_EQ(try_find("Ad_Rectangle"), nullptr);
+  EXPECT_EQ(try_find("Ad_Banner"), nullptr);
+  play->step();
+  EXPECT_NE(try_find("Ad_Banner"), nullptr);
+}
+
+TEST_F(WithOfflineServices, WithoutInterstitialsOneLoadFailsAndAsksAgainHoweverOftenTheLoadingSceneAsks) {
+  override_settings(R"({"ads": {"interstitial": false}})");
+  launch_to_main_menu();
+  Christmas_GameManager::Instance().scene_name = "home";
+  for (int visit = 0; visit < 4; ++visit) {
+    enter("Pyxo_Makeup_Loading");
+    play->until("MainMenu");
+  }
+  const int before = count_of("ad", "load interstitial");
+  play->wait(10);
+  // A load fails 5 s after it was asked for, and is asked for again at once.
+  EXPECT_THAT(count_of("ad", "load interstitial") - before, testing::AllOf(testing::Ge(1), testing::Le(2)));
 }
 
 TEST_F(WithOfflineServices, MonstrousSettingsGetOneShortLine) {

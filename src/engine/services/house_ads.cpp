@@ -33,8 +33,20 @@ void HouseAds::set_application_paused(bool paused) { note(paused ? "pause" : "re
 
 void HouseAds::load_interstitial() {
   note("load", "interstitial");
-  if (offers(AdFormat::Interstitial)) return main_thread().post([this] { interstitial_loaded_ = true; });
-  main_thread().post([this] { interstitial_load_failed.raise(); }, kSecondsToFail);
+  // A request while a load is under way joins it, so that however often the game asks, one answer is on its way.
+  if (std::exchange(interstitial_loading_, true)) return;
+  if (offers(AdFormat::Interstitial)) {
+    return main_thread().post([this] {
+      interstitial_loading_ = false;
+      interstitial_loaded_ = true;
+    });
+  }
+  main_thread().post(
+      [this] {
+        interstitial_loading_ = false;
+        interstitial_load_failed.raise();
+      },
+      kSecondsToFail);
 }
 
 void HouseAds::show_interstitial() {
@@ -54,6 +66,7 @@ void HouseAds::begin(AdFormat format, double seconds) {
   const int card = cards_++;
   full_screen_ = {format, card, game_clock().real_time + seconds};
   set_paused(true);
+  view_changed.raise();
   report(unit_of(format), card);
   const auto run_out = [this, card] {
     if (full_screen_ && full_screen_->card == card) finish(true);
@@ -66,6 +79,7 @@ void HouseAds::finish(bool watched_to_the_end) {
   const AdFormat format = full_screen_->format;
   full_screen_.reset();
   set_paused(false);
+  view_changed.raise();
   note("close", unit_of(format));
   if (format == AdFormat::Interstitial) {
     main_thread().post([this] { interstitial_closed.raise(); });
@@ -92,11 +106,13 @@ void HouseAds::display_banner() {
 
 void HouseAds::announce_banner() {
   if (displayed_ && banner_) report(unit_of(banner_->size), banner_->card);
+  view_changed.raise();
 }
 
 void HouseAds::hide_banner() {
   note("hide", "banner");
   displayed_ = false;
+  view_changed.raise();
 }
 
 void HouseAds::destroy_banner() {
@@ -104,6 +120,7 @@ void HouseAds::destroy_banner() {
   ++banner_request_;
   banner_.reset();
   displayed_ = false;
+  view_changed.raise();
 }
 
 void HouseAds::report(const std::string& unit, int card) {

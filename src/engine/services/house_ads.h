@@ -27,6 +27,8 @@ class HouseAds : public AdProvider {
   const std::optional<FullScreen>& full_screen() const { return full_screen_; }
   /// Ends the full-screen ad early; a video then gives no reward.
   void close() { finish(false); }
+  /// Raised inside the call that changes what is to be seen, so that what is drawn never lags behind it.
+  Signal<> view_changed;
 
   std::string platform_name() const override { return "house"; }
   void init(const std::string& app_key, const std::vector<AdFormat>& formats) override;
@@ -55,6 +57,7 @@ class HouseAds : public AdProvider {
   int cards_ = 0;
   int banner_request_ = 0;  ///< Only the answer to the latest request counts.
   bool displayed_ = false;
+  bool interstitial_loading_ = false;
   bool interstitial_loaded_ = false;
 };
 

@@ -41,7 +41,20 @@ class AdOverlay : public Component {
   Handlers handlers() override { return {HANDLER(close)}; }
   void close() const { ads->close(); }
 
-  void on_frame() override {
+  // Following each change at once matters where an ad is taken down late in a frame: the loading scene does so in
+  // the frame that asks for the next scene, which would otherwise be drawn at first with the ad over it.
+  void on_start() override {
+    ads->view_changed.subscribe(*this, [this] {
+      if (live()) follow();
+    });
+  }
+  // The full-screen ad's countdown and sway move with the clock.
+  void on_frame() override { follow(); }
+
+ private:
+  double guarded_until_ = 0;
+
+  void follow() {
     const std::optional<HouseAds::Banner> strip = ads->banner();
     const bool standard = strip && strip->size == BannerSize::Standard;
     banner->set_active(standard);
@@ -59,9 +72,6 @@ class AdOverlay : public Component {
     if (ad) guarded_until_ = now + kGuardSeconds;
     guard->set_active(now < guarded_until_);
   }
-
- private:
-  double guarded_until_ = 0;
 
   static void present(Object& view, int number) {
     const HouseCard& card = card_numbered(number);
