@@ -94,6 +94,18 @@ TEST(Limiter, HoldsALoudOverlapUnderItsCeilingOnBothSidesAndLetsGoAfterwards) {
   EXPECT_NEAR(db(rms_of(settled) / rms_of(std::span(after).last(kSecond / 2))), 16, 0.05F);
 }
 
+TEST(Limiter, HoldsASteadyLoudSoundDownByASteadyAmount) {
+  const Samples steady = sine(0.5, 220, 0.5F, 0.5F);
+  const Samples out = limited(steady);
+  // Once it has taken hold, what comes out is what went in times one scale: a hold that came and went with each wave
+  // would bend the sound out of shape.
+  const auto in = std::span(steady).last(kSecond / 4);
+  const auto held = std::span(out).last(kSecond / 4);
+  const float scale = rms_of(held) / rms_of(in);
+  for (std::size_t i = 0; i < held.size(); ++i) ASSERT_NEAR(held[i], in[i] * scale, 0.01F * kFullScale) << i;
+  EXPECT_NEAR(db(peak_of(held)), -1, 0.1F);
+}
+
 /// What the sound device gives the loudspeaker while `start` plays, as SDL's disk driver records it.
 class SoundLevel : public testing::Test {
  protected:
