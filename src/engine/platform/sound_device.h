@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/limiter.h"
+
 struct Mix_Chunk;
 struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name.
 
@@ -28,10 +30,11 @@ class SoundDevice {
   static void set_paused(bool paused);
 
  private:
-  SoundDevice() = default;
+  explicit SoundDevice(int rate);
 
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;
   _Mix_Music* music_ = nullptr;
+  Limiter limiter_;
 };
 
 }  // namespace engine
