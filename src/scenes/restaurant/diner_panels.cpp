@@ -55,11 +55,12 @@ void add_end_button(Diner& diner, Object& card, const char* name, const char* ic
 /// where a won one sparkles. The panel shows a frame before the play begins, so the change comes in time.
 class FinalWeather : public Component {
  public:
+  Handle<Object> lost_panel;
   const Sprite* drop = nullptr;
   Emission drizzle;
 
   void on_frame() override {
-    if (lost_ || !is_there(find("LevelFailed"))) return;
+    if (lost_ || !is_there(*lost_panel)) return;
     lost_ = true;
     auto& particles = object().particles();
     particles.sprite = drop;
@@ -83,6 +84,7 @@ void add_final_particles(Object& ui) {
                                       .gravity = 0.6,
                                       .tints = {kWhite, rgb(0xffe27a), kit::kGold, rgb(0xff8fbf)}});
   auto& weather = particles.add<FinalWeather>();
+  weather.lost_panel = ui.child("LevelFailed");
   weather.drop = load_sprite("Kit/Raindrop");
   weather.drizzle = {.rate = 9,
                      .duration = 2.5,
