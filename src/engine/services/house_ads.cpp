@@ -35,18 +35,16 @@ void HouseAds::load_interstitial() {
   note("load", "interstitial");
   // A request while a load is under way joins it, so that however often the game asks, one answer is on its way.
   if (std::exchange(interstitial_loading_, true)) return;
-  if (offers(AdFormat::Interstitial)) {
-    return main_thread().post([this] {
-      interstitial_loading_ = false;
+  const bool offered = offers(AdFormat::Interstitial);
+  const auto answer = [this, offered] {
+    interstitial_loading_ = false;
+    if (offered) {
       interstitial_loaded_ = true;
-    });
-  }
-  main_thread().post(
-      [this] {
-        interstitial_loading_ = false;
-        interstitial_load_failed.raise();
-      },
-      kSecondsToFail);
+    } else {
+      interstitial_load_failed.raise();
+    }
+  };
+  main_thread().post(answer, offered ? 0 : kSecondsToFail);
 }
 
 void HouseAds::show_interstitial() {
